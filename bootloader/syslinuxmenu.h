@@ -1,0 +1,5 @@
+#pragma once
+
+#include "services/bootentries.h"
+
+QString syslinuxmenutext(const mainbootentry &main, const bootmenu &extra);

@@ -1,0 +1,21 @@
+file(GLOB embedded ${CMAKE_CURRENT_LIST_DIR}/*.png)
+qt_add_resources(stickforgecore icons PREFIX / BASE ${CMAKE_CURRENT_LIST_DIR} FILES ${embedded})
+
+# The loader and its modules only work together within one version, so all are taken from the installed packages.
+set(embedded)
+macro(embed_from_package name path package)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: install the package ${package}.")
+    endif()
+    configure_file(${path} ${PROJECT_BINARY_DIR}/syslinux/${name} COPYONLY)
+    list(APPEND embedded ${PROJECT_BINARY_DIR}/syslinux/${name})
+endmacro()
+
+embed_from_package(skfsylnx /usr/bin/syslinux syslinux)
+embed_from_package(skfexlnx /usr/bin/extlinux extlinux)
+embed_from_package(mbr.bin /usr/lib/syslinux/mbr/mbr.bin syslinux-common)
+embed_from_package(memdisk /usr/lib/syslinux/memdisk syslinux-common)
+foreach(module menu.c32 libutil.c32 libcom32.c32)
+    embed_from_package(${module} /usr/lib/syslinux/modules/bios/${module} syslinux-common)
+endforeach()
+qt_add_resources(stickforgecore syslinux PREFIX / BASE ${PROJECT_BINARY_DIR}/syslinux FILES ${embedded})

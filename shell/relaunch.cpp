@@ -1,0 +1,45 @@
+#include "shell/relaunch.h"
+
+#include "services/externalcommand.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+constexpr int whoamimilliseconds = 30000;
+
+QString shellword(const QString &text)
+{
+    return '\'' + QString(text).replace('\'', R"('\'')") + '\'';
+}
+
+QString relaunchcommand(const QStringList &arguments)
+{
+    QStringList words{"QT_X11_NO_MITSHM=1", shellword(QCoreApplication::applicationFilePath())};
+    for (const QString &argument : arguments)
+        words << shellword(argument);
+    words << "rootcheck=no";
+    return "bash -c " + shellword(words.join(' '));
+}
+
+} // namespace
+
+bool runsasroot()
+{
+    QProcess whoami;
+    whoami.start("whoami", QStringList());
+    whoami.waitForFinished(whoamimilliseconds);
+    return whoami.readAllStandardOutput().trimmed() == "root";
+}
+
+bool relaunchasroot(const QStringList &arguments)
+{
+    for (const char *tool : {"gksu", "kdesu", "gnomesu", "kdesudo"}) {
+        if (const QString path = whichpath(tool); path != commandnotfound) {
+            QProcess::startDetached(path, {relaunchcommand(arguments)});
+            return true;
+        }
+    }
+    return false;
+}

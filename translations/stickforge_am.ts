@@ -1,0 +1,838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="am" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>LeftToRight</source>
+        <extracomment>Not shown. &quot;RightToLeft&quot; for a language written from right to left, otherwise &quot;LeftToRight&quot;.</extracomment>
+        <translation>LeftToRight</translation>
+    </message>
+</context>
+<context>
+    <name>stickforge</name>
+    <message>
+        <source>Syncing filesystems</source>
+        <translation>የፋይል ስርዓቶችን በማመሳሰል ላይ</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
+        <translation>ዳግም ካስነሱ በኋላ በBIOS ማስነሻ ምናሌ ውስጥ የUSB ማስነሻ አማራጭን ይምረጡ።%1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Stickforge menu entry to boot.%1</source>
+        <translation>ዳግም ካስነሱ በኋላ ለማስነሳት ከምናሌው Stickforge የሚለውን ይምረጡ።%1</translation>
+    </message>
+    <message>
+        <source>Setting up persistence</source>
+        <translation>ቋሚ ማከማቻን በማዘጋጀት ላይ</translation>
+    </message>
+    <message>
+        <source>%1 could not be formatted.</source>
+        <translation>%1ን ፎርማት ማድረግ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>There is no folder %1, so this system has no grub menu to add to.</source>
+        <translation>%1 የሚባል አቃፊ የለም፤ ስለዚህ ይህ ስርዓት ግቤት የሚጨመርበት የgrub ምናሌ የለውም።</translation>
+    </message>
+    <message>
+        <source>An entry in %1 would have no way to find the partition %2.</source>
+        <translation>በ%1 ውስጥ ያለ ግቤት ክፍልፍል %2ን የሚያገኝበት መንገድ አይኖረውም።</translation>
+    </message>
+    <message>
+        <source>Configuring grub on %1</source>
+        <translation>በ%1 ላይ grubን በማዋቀር ላይ</translation>
+    </message>
+    <message>
+        <source>Configuring grub2 on %1</source>
+        <translation>በ%1 ላይ grub2ን በማዋቀር ላይ</translation>
+    </message>
+    <message>
+        <source>Installing syslinux to %1</source>
+        <translation>syslinuxን ወደ %1 በመጫን ላይ</translation>
+    </message>
+    <message>
+        <source>Installing extlinux to %1</source>
+        <translation>extlinuxን ወደ %1 በመጫን ላይ</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be installed on %1.</source>
+        <translation>ቡት ጫኚውን በ%1 ላይ መጫን አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>The partition %1 could not be marked active.</source>
+        <translation>ክፍልፍል %1ን ንቁ ብሎ ምልክት ማድረግ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>The master boot record of %1 could not be written.</source>
+        <translation>የ%1ን ዋና የማስነሻ መዝገብ መጻፍ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>Locating kernel file in %1</source>
+        <translation>በ%1 ውስጥ የከርነል ፋይልን በመፈለግ ላይ</translation>
+    </message>
+    <message>
+        <source>Locating initrd file in %1</source>
+        <translation>በ%1 ውስጥ የinitrd ፋይልን በመፈለግ ላይ</translation>
+    </message>
+    <message>
+        <source>Copying kernel file from %1</source>
+        <translation>የከርነል ፋይልን ከ%1 በመቅዳት ላይ</translation>
+    </message>
+    <message>
+        <source>Copying initrd file from %1</source>
+        <translation>የinitrd ፋይልን ከ%1 በመቅዳት ላይ</translation>
+    </message>
+    <message>
+        <source>Extracting bootloader configuration</source>
+        <translation>የቡት ጫኚ ውቅርን በማውጣት ላይ</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing that can be booted from this target.</source>
+        <translation>%1 ከዚህ መድረሻ ሊነሳ የሚችል ምንም ነገር አልያዘም።</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted to %2.</source>
+        <translation>%1ን ወደ %2 ማውጣት አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>ፋይሎችን በማውጣት ላይ፣ እባክዎ ይጠብቁ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ማህደር:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ምንጭ:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;መድረሻ:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;የወጡ:&lt;/b&gt; ከ%1 ፋይሎች 0</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;ምንጭ:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;መድረሻ:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;የወጡ:&lt;/b&gt; ከ%2 ፋይሎች %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image, or is damaged or empty.</source>
+        <translation>%1 የዲስክ ምስል አይደለም፣ ወይም የተበላሸ ወይም ባዶ ነው።</translation>
+    </message>
+    <message>
+        <source>%1 holds a path that leads out of the target: %2</source>
+        <translation>%1 ከመድረሻው ውጭ የሚወስድ ዱካ ይዟል: %2</translation>
+    </message>
+    <message>
+        <source>%1 is wrapped in too many archives.</source>
+        <translation>%1 ከመጠን በላይ በሆኑ ማህደሮች ተጠቅልሏል።</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;የታመቀ ISO በማውጣት ላይ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1ን መጻፍ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>%1ን ወደ %2 መቅዳት አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1ን ማስወገድ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>Installation failed: %1</source>
+        <translation>ጭነቱ አልተሳካም: %1</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>የUSB ድራይቭ</translation>
+    </message>
+    <message>
+        <source>%1 not mounted</source>
+        <translation>%1 አልተሰቀለም</translation>
+    </message>
+    <message>
+        <source>%1 has a GUID partition table. Only MBR disks can be made bootable.</source>
+        <translation>%1 የGUID ክፍልፍል ሰንጠረዥ አለው። ማስነሻ ማድረግ የሚቻለው የMBR ዲስኮችን ብቻ ነው።</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>ፍሎፒ</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;%1&apos; when prompted for a server, and enter &apos;%2&apos; when asked for the folder.</source>
+        <translation>
+*አስፈላጊ* ዳግም ካስነሱ በኋላ ማንኛውንም የስህተት መልዕክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደ ኋላ መመለስን ይምረጡ። ከዚያ ወደ ዋናው ምናሌ ሄደው &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፤ ለምንጭ &apos;Network&apos;፣ ለፕሮቶኮል &apos;HTTP&apos; ይምረጡ፤ አገልጋይ ሲጠየቁ &apos;%1&apos;፣ አቃፊ ሲጠየቁ ደግሞ &apos;%2&apos; ያስገቡ።</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*አስፈላጊ* ዳግም ከማስነሳትዎ በፊት የDebian መጫኛ ISO ፋይልን በሃርድ ዲስክዎ ወይም በUSB ድራይቭዎ ስርወ አቃፊ ውስጥ ያስቀምጡ። እነዚህን ፋይሎች ከ%1 ማግኘት ይቻላል</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*አስፈላጊ* ዳግም ከማስነሳትዎ በፊት የUbuntu alternate (የዴስክቶፕ ያልሆነ) መጫኛ ISO ፋይልን በሃርድ ዲስክዎ ወይም በUSB ድራይቭዎ ስርወ አቃፊ ውስጥ ያስቀምጡ። እነዚህን ፋይሎች ከ%1 ማግኘት ይቻላል</translation>
+    </message>
+    <message>
+        <source>Downloading files, please wait...</source>
+        <translation>ፋይሎችን በማውረድ ላይ፣ እባክዎ ይጠብቁ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;የወረደ:&lt;/b&gt; 0 ባይት</translation>
+    </message>
+    <message>
+        <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
+        <translation>%1 %2ን ከ%3 ማውረድ አልተሳካም። እባክዎ የISO ፋይሉን በቀጥታ ከድር ጣቢያው አውርደው &apos;የዲስክ ምስል&apos; በሚለው አማራጭ በኩል ለማቅረብ ይሞክሩ።</translation>
+    </message>
+    <message>
+        <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>በ&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; ውስጥ በመፈለግ ላይ</translation>
+    </message>
+    <message>
+        <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>በ&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; ውስጥ %1/%2 ተዛማጆች</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>አዎ(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>ለሁሉም አዎ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>አይ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>ለሁሉም አይ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 not found</source>
+        <translation>%1 አልተገኘም</translation>
+    </message>
+    <message>
+        <source>%1 not found. This is required for %2 install mode.
+Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
+        <translation>%1 አልተገኘም። ይህ ለ%2 የጭነት ሁነታ ያስፈልጋል።
+የ&quot;%3&quot; ጥቅልን ወይም በስርጭትዎ ውስጥ ያለውን አቻ ይጫኑ።</translation>
+    </message>
+    <message>
+        <source>Hard Disk</source>
+        <translation>ሃርድ ዲስክ</translation>
+    </message>
+    <message>
+        <source>Copying file, please wait...</source>
+        <translation>ፋይል በመቅዳት ላይ፣ እባክዎ ይጠብቁ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;የተቀዳ:&lt;/b&gt; 0 ባይት</translation>
+    </message>
+    <message>
+        <source>%1 is out of space, abort installation?</source>
+        <translation>%1 ቦታ አልቆበታል፤ ጭነቱ ይቋረጥ?</translation>
+    </message>
+    <message>
+        <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
+        <translation>አቃፊ %1 ቦታ አልቆበታል። ጭነቱን ለማቋረጥ &apos;አዎ&apos;፣ ይህን ስህተት ችላ ብሎ ጭነቱን ለመቀጠል ለመሞከር &apos;አይ&apos;፣ ሁሉንም የቦታ እጥረት ስህተቶች ችላ ለማለት ደግሞ &apos;ለሁሉም አይ&apos; የሚለውን ይጫኑ።</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 አስቀድሞ አለ፤ ይተካ?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>ፋይል %1 አስቀድሞ አለ። እሱን ለመተካትና ዳግም ላለመጠየቅ &apos;ለሁሉም አዎ&apos;፣ ፋይሎችን አንድ በአንድ ለመተካት &apos;አዎ&apos;፣ ያለዎትን ስሪት ለማቆየት ደግሞ &apos;አይ&apos; የሚለውን ይጫኑ። እርግጠኛ ካልሆኑ &apos;ለሁሉም አዎ&apos; የሚለውን ይጫኑ።</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== ስሪት ይምረጡ ==</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt;, the Pansticker. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Pansticker ወደሚባለው &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt; እንኳን ደህና መጡ። አጠቃቀም:&lt;ol&gt;&lt;li&gt;ከላይ ካለው ዝርዝር የሚወርደውን ስርጭትና ስሪት ይምረጡ፣ ወይም የሚጫኑትን ፋይሎች ከታች ራስዎ ይግለጹ።&lt;/li&gt;&lt;li&gt;የጭነት ዓይነት ይምረጡና መጫን ለመጀመር &apos;እሺ&apos; የሚለውን ይጫኑ።&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;መነሻ ገጽ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;መግለጫ:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;የጭነት ማስታወሻዎች:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== ስርጭት ይምረጡ ==</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>ሁሉም ፋይሎች</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>የዲስክ ምስል ፋይል ክፈት</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>የከርነል ፋይል ክፈት</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>ሁሉም ፋይሎች (*)</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>የinitrd ፋይል ክፈት</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>የቡት ጫኚ ውቅር ፋይል ክፈት</translation>
+    </message>
+    <message>
+        <source>It boots and runs in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version starts an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts from a floppy image in memory; nothing needs to be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch Linux is a lightweight distribution optimized for speed and flexibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default version allows for installation over the internet (FTP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is a distribution focused on network analysis and penetration testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is booted and run in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CentOS is a free rebuild of the sources of Red Hat Enterprise Linux, mostly used on servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live versions run from the drive. The others start an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloneZilla saves whole disks or partitions as images, restores them, and clones one disk onto another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damn Small Linux is a minimalist distribution designed for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version loads the entire system into RAM and boots from memory, so installation is not required but optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian is a community-developed Linux distribution that supports a wide variety of architectures and offers a large repository of packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreamlinux is a discontinued Brazilian desktop distribution, built on Debian and Xfce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dr.Web live disk looks for malware on a computer without starting the system installed on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elive combines Debian with the Enlightenment desktop, and runs well on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fedora is a Red Hat sponsored community distribution which showcases the latest cutting-edge free/open-source software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeBSD is a complete operating system descended from Berkeley Unix, valued for its networking and storage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeDOS is a free operating system that runs programs written for MS-DOS, such as firmware updaters and old games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the boot floppy; the &lt;a href=&quot;https://www.freedos.org/books/&quot;&gt;manual&lt;/a&gt; tells how to install the whole system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeNAS turns a computer into a file server that is managed from a web browser. It is based on FreeBSD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frugalware is a general-purpose distribution for users who are at home on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeeXboX is an Embedded Linux Media Center Distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gNewSense is a distribution made of free software only, without proprietary drivers or firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gujin is a bootloader that searches the disks for kernels and operating systems, and needs no configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaspersky Rescue Disk removes malware from a computer that is too infected to be cleaned from within.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kubuntu is an official Ubuntu derivative featuring the KDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinuxConsole is an independent French distribution for games and education that suits older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux Mint is based on Ubuntu and offers a traditional desktop that newcomers find their way around easily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubuntu is an official Ubuntu derivative featuring the LXDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandriva, once called Mandrake, is a discontinued French desktop distribution known for its graphical control center.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version installs over the network, or from an image taken from the &lt;a href=&quot;http://www.mandriva.com/en/download&quot;&gt;download page&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SimplyMEPIS is a discontinued KDE desktop based on Debian. AntiX is its lightweight relative for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version boots into a live system, from which the installer can be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetbootCD is a small system that downloads and starts the network installer of another distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs from memory and needs a network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NimbleX is a compact KDE desktop based on Slackware, made to be carried on a CD or a USB drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTPasswd resets forgotten passwords of local Windows accounts and edits the registry of a system that is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>openSUSE is a community distribution sponsored by SUSE and administered with YaST. Factory is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ophcrack recovers forgotten Windows passwords with rainbow tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs in live mode. Choose the version that matches the Windows on the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parted Magic is a toolbox for partitioning disks and rescuing data, built around GParted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puppy Linux is a small but complete desktop that runs from memory, and so is quick even on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sabayon Linux is a ready-to-use desktop based on Gentoo, with precompiled packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salix is based on Slackware and stays compatible with it.&lt;br/&gt;It comes with one application for each task, and a choice of desktops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HdMedia versions start the installer, the Live versions a live system.&lt;br/&gt;The default root password of the live system is &lt;b&gt;live&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slax is a portable system for USB drives that is extended by adding modules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SliTaz fits a desktop into a few dozen megabytes and runs from memory. Cooking is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Boot Manager starts a computer from a partition, a floppy or a CD, even where the BIOS cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Grub Disk starts an installed system whose bootloader is broken or has been overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super OS is a discontinued remix of Ubuntu with further applications and multimedia codecs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ubuntu is a user-friendly Debian-based distribution. It is currently the most popular Linux desktop distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xPUD is a small system that starts in seconds and offers little more than a web browser and a media player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xubuntu is an official Ubuntu derivative featuring the XFCE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zenwalk is a lean Xfce desktop based on Slackware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3CX is a software telephone system for businesses. Its image installs it together with Debian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>የUSB ፍላሽ ድራይቭ ያስገቡ</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>ምንም የUSB ፍላሽ ድራይቭ አልተገኘም። የUSB ድራይቭ አስቀድመው አስገብተው ከሆነ በFAT32 እንደገና ፎርማት ለማድረግ ይሞክሩ።</translation>
+    </message>
+    <message>
+        <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
+        <translation>በመጀመሪያ የUSB ድራይቭ %1ን በመስቀያ ነጥብ ላይ መስቀል (mount) አለብዎት። የUSB ድራይቩን ነቅለው መልሰው ሲሰኩ አብዛኞቹ ስርጭቶች ይህን በራስ-ሰር ያደርጋሉ።</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>ስርጭት ይምረጡ</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>የሚጫን ስርጭት መምረጥ አለብዎት።</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>የዲስክ ምስል ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>የሚጫን የዲስክ ምስል ፋይል መምረጥ አለብዎት።</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>የዲስክ ምስል ፋይሉ አልተገኘም</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>የተገለጸው የዲስክ ምስል ፋይል %1 የለም።</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>የከርነል እና/ወይም የinitrd ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>የሚጫን የከርነል እና/ወይም የinitrd ፋይል መምረጥ አለብዎት።</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>የከርነል ፋይሉ አልተገኘም</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>የተገለጸው የከርነል ፋይል %1 የለም።</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>የinitrd ፋይሉ አልተገኘም</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>የተገለጸው የinitrd ፋይል %1 የለም።</translation>
+    </message>
+    <message>
+        <source>(Current)</source>
+        <translation>(በሂደት ላይ)</translation>
+    </message>
+    <message>
+        <source>(Done)</source>
+        <translation>(ተጠናቋል)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;ምንጭ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;መድረሻ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;የወረደ:&lt;/b&gt; ከ%2 ውስጥ %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;የተቀዳ:&lt;/b&gt; ከ%2 ውስጥ %1</translation>
+    </message>
+    <message>
+        <source>either</source>
+        <extracomment>Completes &quot;This is required for %2 install mode&quot;, when both modes need the program.</extracomment>
+        <translation>ማንኛውም</translation>
+    </message>
+    <message>
+        <source>LiveUSB persistence</source>
+        <translation>LiveUSB ቋሚ ማከማቻ</translation>
+    </message>
+</context>
+<context>
+    <name>stickforgeui</name>
+    <message>
+        <source>Stickforge</source>
+        <translation>Stickforge</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>ከሚደገፉ ስርጭቶች ዝርዝር ይምረጡ</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution</source>
+        <translation>ስርጭት(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>የስርጭቱን ስሪት ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>የሚጫን የዲስክ ምስል ፋይል ይግለጹ</translation>
+    </message>
+    <message>
+        <source>Disk&amp;image</source>
+        <translation>የዲስክ ምስል(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>የሚጫኑትን ከርነል እና initrd ራስዎ ይግለጹ</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>ብጁ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>የዲስክ ምስሉን ዓይነት ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>የሚጫን የከርነል ፋይል ይግለጹ</translation>
+    </message>
+    <message>
+        <source>&amp;Kernel:</source>
+        <translation>ከርነል(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>ወደ ከርነሉ የሚተላለፉ መለኪያዎችንና አማራጮችን ይግለጹ</translation>
+    </message>
+    <message>
+        <source>&amp;Options:</source>
+        <translation>አማራጮች(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>የሚጫን የፍሎፒ/ሃርድ ዲስክ ምስል ወይም የሲዲ ምስል (ISO) ፋይል ይግለጹ</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>የከርነል ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>የሚጫን የinitrd ፋይል ይግለጹ</translation>
+    </message>
+    <message>
+        <source>Init&amp;rd:</source>
+        <translation>Initrd(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>የዲስክ ምስል ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>የinitrd ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>የsyslinux.cfg ወይም የisolinux.cfg ፋይል ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
+        <translation>ዳግም ከተነሳ በኋላም ተጠብቀው ለሚቆዩ የተጠቃሚ ፋይሎች የሚያዝ ቦታ። የሚሰራው ለUbuntu እና በእሱ ላይ ለተመሰረቱ ስርጭቶች LiveUSB ብቻ ነው። መጠኑ ከድራይቩ አቅም በላይ ከሆነ ያለው ከፍተኛ ቦታ ጥቅም ላይ ይውላል።</translation>
+    </message>
+    <message>
+        <source>Space used to preserve files across reboots (Ubuntu only):</source>
+        <translation>ዳግም ሲነሳ ፋይሎችን ለማቆየት የሚውል ቦታ (Ubuntu ብቻ):</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>ሜባ</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>የጭነት መድረሻውን ዓይነት ይምረጡ</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>ዓይነት(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>የሚጫንበትን ድራይቭ ይምረጡ</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>ድራይቭ(&amp;V):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>እሺ</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ውጣ</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. ፋይሎችን ማውረድ</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. ፋይሎችን ማውጣትና መቅዳት</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. ቡት ጫኚን መጫን</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete</source>
+        <translation>4. ጭነቱ ተጠናቋል</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>Uninstallation Failed</source>
+        <translation>ማራገፍ አልተሳካም</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. Start %2 again to retry.</source>
+        <translation>%1ን ወደነበረበት መመለስ አልተቻለም። ዳግም ለመሞከር %2ን እንደገና ያስጀምሩ።</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>ማራገፍ ተጠናቋል</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 ተራግፏል።</translation>
+    </message>
+    <message>
+        <source>Must run as root</source>
+        <translation>እንደ root ማስኬድ ያስፈልጋል</translation>
+    </message>
+    <message>
+        <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
+        <translation>%2ን እንደ root ማስኬድ ያስፈልጋል። ይዝጉትና ከእነዚህ በአንዱ እንደገና ያስኪዱት:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;ወይም:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>የ%1 ማራገፊያ</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 በአሁኑ ጊዜ ተጭኗል። ያለው ስሪት ይወገድ?</translation>
+    </message>
+</context>
+</TS>

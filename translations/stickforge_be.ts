@@ -1,0 +1,838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="be" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>LeftToRight</source>
+        <extracomment>Not shown. &quot;RightToLeft&quot; for a language written from right to left, otherwise &quot;LeftToRight&quot;.</extracomment>
+        <translation>LeftToRight</translation>
+    </message>
+</context>
+<context>
+    <name>stickforge</name>
+    <message>
+        <source>Syncing filesystems</source>
+        <translation>Сінхранізацыя файлавых сістэм</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
+        <translation>Пасля перазагрузкі выберыце загрузку з USB у загрузачным меню BIOS.%1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Stickforge menu entry to boot.%1</source>
+        <translation>Пасля перазагрузкі выберыце пункт Stickforge у загрузачным меню.%1</translation>
+    </message>
+    <message>
+        <source>Setting up persistence</source>
+        <translation>Наладжванне пастаяннага сховішча</translation>
+    </message>
+    <message>
+        <source>%1 could not be formatted.</source>
+        <translation>Не ўдалося адфарматаваць %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1, so this system has no grub menu to add to.</source>
+        <translation>Папкі %1 не існуе, таму ў гэтай сістэме няма меню grub, у якое можна дадаць пункт.</translation>
+    </message>
+    <message>
+        <source>An entry in %1 would have no way to find the partition %2.</source>
+        <translation>Пункт меню ў %1 не зможа знайсці раздзел %2.</translation>
+    </message>
+    <message>
+        <source>Configuring grub on %1</source>
+        <translation>Наладжванне grub на %1</translation>
+    </message>
+    <message>
+        <source>Configuring grub2 on %1</source>
+        <translation>Наладжванне grub2 на %1</translation>
+    </message>
+    <message>
+        <source>Installing syslinux to %1</source>
+        <translation>Усталяванне syslinux на %1</translation>
+    </message>
+    <message>
+        <source>Installing extlinux to %1</source>
+        <translation>Усталяванне extlinux на %1</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be installed on %1.</source>
+        <translation>Не ўдалося ўсталяваць загрузчык на %1.</translation>
+    </message>
+    <message>
+        <source>The partition %1 could not be marked active.</source>
+        <translation>Не ўдалося пазначыць раздзел %1 як актыўны.</translation>
+    </message>
+    <message>
+        <source>The master boot record of %1 could not be written.</source>
+        <translation>Не ўдалося запісаць галоўны загрузачны запіс на %1.</translation>
+    </message>
+    <message>
+        <source>Locating kernel file in %1</source>
+        <translation>Пошук файла ядра ў %1</translation>
+    </message>
+    <message>
+        <source>Locating initrd file in %1</source>
+        <translation>Пошук файла initrd у %1</translation>
+    </message>
+    <message>
+        <source>Copying kernel file from %1</source>
+        <translation>Капіяванне файла ядра з %1</translation>
+    </message>
+    <message>
+        <source>Copying initrd file from %1</source>
+        <translation>Капіяванне файла initrd з %1</translation>
+    </message>
+    <message>
+        <source>Extracting bootloader configuration</source>
+        <translation>Выманне канфігурацыі загрузчыка</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing that can be booted from this target.</source>
+        <translation>У %1 няма нічога, што можна загрузіць з гэтага носьбіта.</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted to %2.</source>
+        <translation>Не ўдалося распакаваць %1 у %2.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Распакоўванне файлаў, пачакайце...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Архіў:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Распакавана файлаў:&lt;/b&gt; 0 з %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Распакавана файлаў:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image, or is damaged or empty.</source>
+        <translation>Файл %1 не з’яўляецца вобразам дыска, пашкоджаны або пусты.</translation>
+    </message>
+    <message>
+        <source>%1 holds a path that leads out of the target: %2</source>
+        <translation>%1 змяшчае шлях, які вядзе за межы месца прызначэння: %2</translation>
+    </message>
+    <message>
+        <source>%1 is wrapped in too many archives.</source>
+        <translation>Файл %1 запакаваны ў занадта вялікую колькасць укладзеных архіваў.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Распакоўванне сціснутага вобраза ISO:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Не ўдалося запісаць %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Не ўдалося скапіяваць %1 у %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Не ўдалося выдаліць %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed: %1</source>
+        <translation>Памылка ўсталявання: %1</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-назапашвальнік</translation>
+    </message>
+    <message>
+        <source>%1 not mounted</source>
+        <translation>Прылада %1 не прымантавана</translation>
+    </message>
+    <message>
+        <source>%1 has a GUID partition table. Only MBR disks can be made bootable.</source>
+        <translation>%1 мае табліцу раздзелаў GUID. Загрузачнымі можна зрабіць толькі дыскі з MBR.</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Дыскета</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;%1&apos; when prompted for a server, and enter &apos;%2&apos; when asked for the folder.</source>
+        <translation>
+*ВАЖНА* Пасля перазагрузкі не зважайце на паведамленні пра памылкі, а пры запыце кампакт-дыска вярніцеся назад. Затым перайдзіце ў галоўнае меню, выберыце пункт &apos;Start Installation&apos;, крыніцу &apos;Network&apos; і пратакол &apos;HTTP&apos;, увядзіце &apos;%1&apos; пры запыце сервера і &apos;%2&apos; пры запыце папкі.</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*ВАЖНА* Перад перазагрузкай змясціце ўсталявальны ISO-файл Debian у каранёвы каталог цвёрдага дыска або USB-назапашвальніка. Яго можна спампаваць з %1</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*ВАЖНА* Перад перазагрузкай змясціце ўсталявальны ISO-файл Ubuntu у варыянце alternate (не desktop) у каранёвы каталог цвёрдага дыска або USB-назапашвальніка. Яго можна спампаваць з %1</translation>
+    </message>
+    <message>
+        <source>Downloading files, please wait...</source>
+        <translation>Спампоўванне файлаў, пачакайце...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Спампавана:&lt;/b&gt; 0 байтаў</translation>
+    </message>
+    <message>
+        <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
+        <translation>Не ўдалося спампаваць %1 %2 з %3. Паспрабуйце спампаваць ISO-файл непасрэдна з сайта і ўказаць яго, выбраўшы варыянт «Вобраз дыска».</translation>
+    </message>
+    <message>
+        <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Пошук у &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>Супадзенняў у &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;: %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Так</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Так для ў&amp;сіх</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Не</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Н&amp;е для ўсіх</translation>
+    </message>
+    <message>
+        <source>%1 not found</source>
+        <translation>%1 не знойдзена</translation>
+    </message>
+    <message>
+        <source>%1 not found. This is required for %2 install mode.
+Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
+        <translation>%1 не знойдзена. Гэтая праграма патрэбна для ўсталявання ў рэжыме: %2.
+Усталюйце пакет «%3» або яго адпаведнік з вашага дыстрыбутыва.</translation>
+    </message>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Цвёрды дыск</translation>
+    </message>
+    <message>
+        <source>Copying file, please wait...</source>
+        <translation>Капіяванне файла, пачакайце...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Скапіявана:&lt;/b&gt; 0 байтаў</translation>
+    </message>
+    <message>
+        <source>%1 is out of space, abort installation?</source>
+        <translation>У %1 скончылася месца. Перапыніць усталяванне?</translation>
+    </message>
+    <message>
+        <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
+        <translation>У каталогу %1 скончылася месца. Націсніце «Так», каб перапыніць усталяванне, «Не», каб прапусціць гэтую памылку і паспрабаваць працягнуць, або «Не для ўсіх», каб прапускаць усе памылкі праз недахоп месца.</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 ужо існуе. Перазапісаць?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Файл %1 ужо існуе. Націсніце «Так для ўсіх», каб перазапісаць яго і больш не атрымліваць запытаў, «Так», каб пацвярджаць перазапіс кожнага файла, або «Не», каб пакінуць наяўную версію. Калі сумняваецеся, націсніце «Так для ўсіх».</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Выберыце версію ==</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt;, the Pansticker. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Вітаем у &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt;, вядомым таксама як Pansticker. Як карыстацца:&lt;ol&gt;&lt;li&gt;Выберыце ў спісе вышэй дыстрыбутыў і версію для спампоўвання або ўкажыце файлы ўручную ніжэй.&lt;/li&gt;&lt;li&gt;Выберыце тып усталявання і націсніце «Добра», каб пачаць.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Выберыце дыстрыбутыў ==</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Усе файлы</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Адкрыць файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Адкрыць файл ядра</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Усе файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Адкрыць файл initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Адкрыць файл канфігурацыі загрузчыка</translation>
+    </message>
+    <message>
+        <source>It boots and runs in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version starts an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts from a floppy image in memory; nothing needs to be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch Linux is a lightweight distribution optimized for speed and flexibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default version allows for installation over the internet (FTP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is a distribution focused on network analysis and penetration testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is booted and run in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CentOS is a free rebuild of the sources of Red Hat Enterprise Linux, mostly used on servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live versions run from the drive. The others start an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloneZilla saves whole disks or partitions as images, restores them, and clones one disk onto another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damn Small Linux is a minimalist distribution designed for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version loads the entire system into RAM and boots from memory, so installation is not required but optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian is a community-developed Linux distribution that supports a wide variety of architectures and offers a large repository of packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreamlinux is a discontinued Brazilian desktop distribution, built on Debian and Xfce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dr.Web live disk looks for malware on a computer without starting the system installed on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elive combines Debian with the Enlightenment desktop, and runs well on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fedora is a Red Hat sponsored community distribution which showcases the latest cutting-edge free/open-source software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeBSD is a complete operating system descended from Berkeley Unix, valued for its networking and storage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeDOS is a free operating system that runs programs written for MS-DOS, such as firmware updaters and old games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the boot floppy; the &lt;a href=&quot;https://www.freedos.org/books/&quot;&gt;manual&lt;/a&gt; tells how to install the whole system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeNAS turns a computer into a file server that is managed from a web browser. It is based on FreeBSD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frugalware is a general-purpose distribution for users who are at home on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeeXboX is an Embedded Linux Media Center Distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gNewSense is a distribution made of free software only, without proprietary drivers or firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gujin is a bootloader that searches the disks for kernels and operating systems, and needs no configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaspersky Rescue Disk removes malware from a computer that is too infected to be cleaned from within.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kubuntu is an official Ubuntu derivative featuring the KDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinuxConsole is an independent French distribution for games and education that suits older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux Mint is based on Ubuntu and offers a traditional desktop that newcomers find their way around easily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubuntu is an official Ubuntu derivative featuring the LXDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandriva, once called Mandrake, is a discontinued French desktop distribution known for its graphical control center.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version installs over the network, or from an image taken from the &lt;a href=&quot;http://www.mandriva.com/en/download&quot;&gt;download page&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SimplyMEPIS is a discontinued KDE desktop based on Debian. AntiX is its lightweight relative for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version boots into a live system, from which the installer can be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetbootCD is a small system that downloads and starts the network installer of another distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs from memory and needs a network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NimbleX is a compact KDE desktop based on Slackware, made to be carried on a CD or a USB drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTPasswd resets forgotten passwords of local Windows accounts and edits the registry of a system that is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>openSUSE is a community distribution sponsored by SUSE and administered with YaST. Factory is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ophcrack recovers forgotten Windows passwords with rainbow tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs in live mode. Choose the version that matches the Windows on the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parted Magic is a toolbox for partitioning disks and rescuing data, built around GParted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puppy Linux is a small but complete desktop that runs from memory, and so is quick even on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sabayon Linux is a ready-to-use desktop based on Gentoo, with precompiled packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salix is based on Slackware and stays compatible with it.&lt;br/&gt;It comes with one application for each task, and a choice of desktops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HdMedia versions start the installer, the Live versions a live system.&lt;br/&gt;The default root password of the live system is &lt;b&gt;live&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slax is a portable system for USB drives that is extended by adding modules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SliTaz fits a desktop into a few dozen megabytes and runs from memory. Cooking is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Boot Manager starts a computer from a partition, a floppy or a CD, even where the BIOS cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Grub Disk starts an installed system whose bootloader is broken or has been overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super OS is a discontinued remix of Ubuntu with further applications and multimedia codecs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ubuntu is a user-friendly Debian-based distribution. It is currently the most popular Linux desktop distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xPUD is a small system that starts in seconds and offers little more than a web browser and a media player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xubuntu is an official Ubuntu derivative featuring the XFCE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zenwalk is a lean Xfce desktop based on Slackware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3CX is a software telephone system for businesses. Its image installs it together with Debian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Устаўце USB-назапашвальнік</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB-назапашвальнікі не знойдзены. Калі назапашвальнік ужо ўстаўлены, паспрабуйце адфарматаваць яго ў FAT32.</translation>
+    </message>
+    <message>
+        <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
+        <translation>Спачатку трэба прымантаваць USB-назапашвальнік %1. Большасць дыстрыбутываў робіць гэта аўтаматычна, калі выняць назапашвальнік і ўставіць яго зноў.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Выберыце дыстрыбутыў</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Трэба выбраць дыстрыбутыў для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Выберыце файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Трэба выбраць файл вобраза дыска для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Файл вобраза дыска не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Указанага файла вобраза дыска %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Выберыце файл ядра і/або initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Трэба выбраць файл ядра і/або initrd для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Файл ядра не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Указанага файла ядра %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Файл initrd не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Указанага файла initrd %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>(Current)</source>
+        <translation>(Выконваецца)</translation>
+    </message>
+    <message>
+        <source>(Done)</source>
+        <translation>(Гатова)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Спампавана:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Скапіявана:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>either</source>
+        <extracomment>Completes &quot;This is required for %2 install mode&quot;, when both modes need the program.</extracomment>
+        <translation>любы з двух</translation>
+    </message>
+    <message>
+        <source>LiveUSB persistence</source>
+        <translation>LiveUSB з пастаянным сховішчам</translation>
+    </message>
+</context>
+<context>
+    <name>stickforgeui</name>
+    <message>
+        <source>Stickforge</source>
+        <translation>Stickforge</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Выберыце са спіса дыстрыбутываў, якія падтрымліваюцца</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution</source>
+        <translation>&amp;Дыстрыбутыў</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Выберыце версію дыстрыбутыва</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Укажыце файл вобраза дыска для загрузкі</translation>
+    </message>
+    <message>
+        <source>Disk&amp;image</source>
+        <translation>&amp;Вобраз дыска</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Укажыце ўручную ядро і initrd для загрузкі</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Уручную</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Выберыце тып вобраза дыска</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Укажыце файл ядра для загрузкі</translation>
+    </message>
+    <message>
+        <source>&amp;Kernel:</source>
+        <translation>&amp;Ядро:</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Укажыце параметры і опцыі, якія трэба перадаць ядру</translation>
+    </message>
+    <message>
+        <source>&amp;Options:</source>
+        <translation>&amp;Параметры:</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Укажыце файл вобраза дыскеты, цвёрдага дыска або кампакт-дыска (ISO) для загрузкі</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Выбраць файл ядра</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Укажыце файл initrd для загрузкі</translation>
+    </message>
+    <message>
+        <source>Init&amp;rd:</source>
+        <translation>Init&amp;rd:</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Выбраць файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Выбраць файл initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Выбраць файл syslinux.cfg або isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
+        <translation>Месца для файлаў карыстальніка, якія захоўваюцца паміж перазагрузкамі. Працуе толькі для LiveUSB з Ubuntu і вытворнымі сістэмамі. Калі значэнне перавышае ёмістасць назапашвальніка, будзе выкарыстана ўсё даступнае месца.</translation>
+    </message>
+    <message>
+        <source>Space used to preserve files across reboots (Ubuntu only):</source>
+        <translation>Месца для захоўвання файлаў паміж перазагрузкамі (толькі Ubuntu):</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Выберыце тып носьбіта для ўсталявання</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Тып:</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Выберыце носьбіт для ўсталявання</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>&amp;Носьбіт:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добра</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасаваць</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выйсці</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Спампоўванне файлаў</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Распакоўванне і капіяванне файлаў</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Усталяванне загрузчыка</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete</source>
+        <translation>4. Усталяванне завершана</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>Uninstallation Failed</source>
+        <translation>Памылка выдалення</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. Start %2 again to retry.</source>
+        <translation>Не ўдалося аднавіць %1. Запусціце %2 зноў, каб паўтарыць спробу.</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Выдаленне завершана</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Праграма %1 выдалена.</translation>
+    </message>
+    <message>
+        <source>Must run as root</source>
+        <translation>Патрэбныя правы root</translation>
+    </message>
+    <message>
+        <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
+        <translation>%2 трэба запускаць ад імя root. Закрыйце праграму і запусціце яе зноў камандай:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;або:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Выдаленне %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>Праграма %1 ужо ўсталявана. Выдаліць наяўную версію?</translation>
+    </message>
+</context>
+</TS>

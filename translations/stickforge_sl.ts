@@ -1,0 +1,838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>LeftToRight</source>
+        <extracomment>Not shown. &quot;RightToLeft&quot; for a language written from right to left, otherwise &quot;LeftToRight&quot;.</extracomment>
+        <translation>LeftToRight</translation>
+    </message>
+</context>
+<context>
+    <name>stickforge</name>
+    <message>
+        <source>Syncing filesystems</source>
+        <translation>Usklajevanje datotečnih sistemov</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
+        <translation>Po ponovnem zagonu v zagonskem meniju BIOS-a izberite zagon s pogona USB.%1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Stickforge menu entry to boot.%1</source>
+        <translation>Po ponovnem zagonu v zagonskem meniju izberite vnos Stickforge.%1</translation>
+    </message>
+    <message>
+        <source>Setting up persistence</source>
+        <translation>Nastavljanje trajne shrambe</translation>
+    </message>
+    <message>
+        <source>%1 could not be formatted.</source>
+        <translation>%1 ni bilo mogoče formatirati.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1, so this system has no grub menu to add to.</source>
+        <translation>Mapa %1 ne obstaja, zato ta sistem nima menija grub, v katerega bi bilo mogoče dodati vnos.</translation>
+    </message>
+    <message>
+        <source>An entry in %1 would have no way to find the partition %2.</source>
+        <translation>Vnos v %1 ne bi mogel najti razdelka %2.</translation>
+    </message>
+    <message>
+        <source>Configuring grub on %1</source>
+        <translation>Nastavljanje zaganjalnika grub na %1</translation>
+    </message>
+    <message>
+        <source>Configuring grub2 on %1</source>
+        <translation>Nastavljanje zaganjalnika grub2 na %1</translation>
+    </message>
+    <message>
+        <source>Installing syslinux to %1</source>
+        <translation>Nameščanje zaganjalnika syslinux na %1</translation>
+    </message>
+    <message>
+        <source>Installing extlinux to %1</source>
+        <translation>Nameščanje zaganjalnika extlinux na %1</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be installed on %1.</source>
+        <translation>Zaganjalnika ni bilo mogoče namestiti na %1.</translation>
+    </message>
+    <message>
+        <source>The partition %1 could not be marked active.</source>
+        <translation>Razdelka %1 ni bilo mogoče označiti kot aktivnega.</translation>
+    </message>
+    <message>
+        <source>The master boot record of %1 could not be written.</source>
+        <translation>Glavnega zagonskega zapisa na %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>Locating kernel file in %1</source>
+        <translation>Iskanje datoteke jedra v %1</translation>
+    </message>
+    <message>
+        <source>Locating initrd file in %1</source>
+        <translation>Iskanje datoteke initrd v %1</translation>
+    </message>
+    <message>
+        <source>Copying kernel file from %1</source>
+        <translation>Kopiranje datoteke jedra iz %1</translation>
+    </message>
+    <message>
+        <source>Copying initrd file from %1</source>
+        <translation>Kopiranje datoteke initrd iz %1</translation>
+    </message>
+    <message>
+        <source>Extracting bootloader configuration</source>
+        <translation>Razširjanje nastavitev zaganjalnika</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing that can be booted from this target.</source>
+        <translation>%1 ne vsebuje ničesar, kar bi bilo mogoče zagnati s tega cilja.</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted to %2.</source>
+        <translation>%1 ni bilo mogoče razširiti v %2.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Razširjanje datotek, počakajte ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Arhiv:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vir:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Cilj:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Razširjene datoteke:&lt;/b&gt; 0 od %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Vir:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Cilj:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Razširjene datoteke:&lt;/b&gt; %1 od %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a disk image, or is damaged or empty.</source>
+        <translation>Datoteka %1 ni slika diska ali pa je poškodovana ali prazna.</translation>
+    </message>
+    <message>
+        <source>%1 holds a path that leads out of the target: %2</source>
+        <translation>%1 vsebuje pot, ki vodi iz ciljnega mesta: %2</translation>
+    </message>
+    <message>
+        <source>%1 is wrapped in too many archives.</source>
+        <translation>Datoteka %1 je zapakirana v preveč ugnezdenih arhivov.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Razširjanje stisnjene slike ISO:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>%1 ni bilo mogoče kopirati v %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 ni bilo mogoče odstraniti.</translation>
+    </message>
+    <message>
+        <source>Installation failed: %1</source>
+        <translation>Namestitev ni uspela: %1</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Pogon USB</translation>
+    </message>
+    <message>
+        <source>%1 not mounted</source>
+        <translation>Naprava %1 ni priklopljena</translation>
+    </message>
+    <message>
+        <source>%1 has a GUID partition table. Only MBR disks can be made bootable.</source>
+        <translation>%1 ima tabelo razdelkov GUID. Za zagon je mogoče pripraviti le diske MBR.</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Disketa</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;%1&apos; when prompted for a server, and enter &apos;%2&apos; when asked for the folder.</source>
+        <translation>
+*POMEMBNO* Po ponovnem zagonu prezrite morebitna sporočila o napakah in se ob pozivu za CD vrnite nazaj. Nato pojdite v glavni meni, izberite &apos;Start Installation&apos;, kot vir izberite &apos;Network&apos;, kot protokol &apos;HTTP&apos;, ob pozivu za strežnik vnesite &apos;%1&apos;, ob pozivu za mapo pa &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*POMEMBNO* Pred ponovnim zagonom shranite namestitveno datoteko ISO sistema Debian v korensko mapo trdega diska ali pogona USB. Dobite jo na %1</translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation>
+*POMEMBNO* Pred ponovnim zagonom shranite namestitveno datoteko ISO sistema Ubuntu v izdaji alternate (ne desktop) v korensko mapo trdega diska ali pogona USB. Dobite jo na %1</translation>
+    </message>
+    <message>
+        <source>Downloading files, please wait...</source>
+        <translation>Prenašanje datotek, počakajte ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Preneseno:&lt;/b&gt; 0 bajtov</translation>
+    </message>
+    <message>
+        <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
+        <translation>Prenos %1 %2 z naslova %3 ni uspel. Poskusite datoteko ISO prenesti neposredno s spletnega mesta in jo podati z možnostjo »Slika diska«.</translation>
+    </message>
+    <message>
+        <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Iskanje v &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>Ujemanja v &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;: %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Da za &amp;vse</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;e za vse</translation>
+    </message>
+    <message>
+        <source>%1 not found</source>
+        <translation>%1 ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>%1 not found. This is required for %2 install mode.
+Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
+        <translation>%1 ni mogoče najti. Ta program je potreben za način namestitve: %2.
+Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
+    </message>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Trdi disk</translation>
+    </message>
+    <message>
+        <source>Copying file, please wait...</source>
+        <translation>Kopiranje datoteke, počakajte ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Kopirano:&lt;/b&gt; 0 bajtov</translation>
+    </message>
+    <message>
+        <source>%1 is out of space, abort installation?</source>
+        <translation>V %1 je zmanjkalo prostora. Želite prekiniti namestitev?</translation>
+    </message>
+    <message>
+        <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
+        <translation>V mapi %1 je zmanjkalo prostora. Pritisnite »Da«, da prekinete namestitev, »Ne«, da prezrete to napako in poskusite nadaljevati, ali »Ne za vse«, da prezrete vse napake zaradi pomanjkanja prostora.</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 že obstaja. Želite prepisati?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Datoteka %1 že obstaja. Pritisnite »Da za vse«, da jo prepišete brez nadaljnjih vprašanj, »Da«, da datoteke prepisujete posamično, ali »Ne«, da obdržite obstoječo različico. Če ste v dvomih, pritisnite »Da za vse«.</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Izberite različico ==</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt;, the Pansticker. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Dobrodošli v programu &lt;a href=&quot;https://stickforge.example/&quot;&gt;Stickforge&lt;/a&gt;, znanem tudi kot Pansticker. Uporaba:&lt;ol&gt;&lt;li&gt;Na zgornjem seznamu izberite distribucijo in različico za prenos ali spodaj ročno določite datoteke za nalaganje.&lt;/li&gt;&lt;li&gt;Izberite vrsto namestitve in za začetek pritisnite »V redu«.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Domača stran:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Opis:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Opombe o namestitvi:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Izberite distribucijo ==</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Vse datoteke</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Odpri datoteko s sliko diska</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Odpri datoteko jedra</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Odpri datoteko initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Odpri nastavitveno datoteko zaganjalnika</translation>
+    </message>
+    <message>
+        <source>It boots and runs in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version starts an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts from a floppy image in memory; nothing needs to be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch Linux is a lightweight distribution optimized for speed and flexibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default version allows for installation over the internet (FTP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is a distribution focused on network analysis and penetration testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack is booted and run in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CentOS is a free rebuild of the sources of Red Hat Enterprise Linux, mostly used on servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live versions run from the drive. The others start an installer that fetches the system over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloneZilla saves whole disks or partitions as images, restores them, and clones one disk onto another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damn Small Linux is a minimalist distribution designed for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version loads the entire system into RAM and boots from memory, so installation is not required but optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian is a community-developed Linux distribution that supports a wide variety of architectures and offers a large repository of packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreamlinux is a discontinued Brazilian desktop distribution, built on Debian and Xfce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dr.Web live disk looks for malware on a computer without starting the system installed on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elive combines Debian with the Enlightenment desktop, and runs well on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fedora is a Red Hat sponsored community distribution which showcases the latest cutting-edge free/open-source software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeBSD is a complete operating system descended from Berkeley Unix, valued for its networking and storage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeDOS is a free operating system that runs programs written for MS-DOS, such as firmware updaters and old games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the boot floppy; the &lt;a href=&quot;https://www.freedos.org/books/&quot;&gt;manual&lt;/a&gt; tells how to install the whole system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeNAS turns a computer into a file server that is managed from a web browser. It is based on FreeBSD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frugalware is a general-purpose distribution for users who are at home on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeeXboX is an Embedded Linux Media Center Distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gNewSense is a distribution made of free software only, without proprietary drivers or firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gujin is a bootloader that searches the disks for kernels and operating systems, and needs no configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaspersky Rescue Disk removes malware from a computer that is too infected to be cleaned from within.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kubuntu is an official Ubuntu derivative featuring the KDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinuxConsole is an independent French distribution for games and education that suits older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux Mint is based on Ubuntu and offers a traditional desktop that newcomers find their way around easily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubuntu is an official Ubuntu derivative featuring the LXDE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandriva, once called Mandrake, is a discontinued French desktop distribution known for its graphical control center.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version installs over the network, or from an image taken from the &lt;a href=&quot;http://www.mandriva.com/en/download&quot;&gt;download page&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SimplyMEPIS is a discontinued KDE desktop based on Debian. AntiX is its lightweight relative for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version boots into a live system, from which the installer can be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetbootCD is a small system that downloads and starts the network installer of another distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs from memory and needs a network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NimbleX is a compact KDE desktop based on Slackware, made to be carried on a CD or a USB drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTPasswd resets forgotten passwords of local Windows accounts and edits the registry of a system that is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>openSUSE is a community distribution sponsored by SUSE and administered with YaST. Factory is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ophcrack recovers forgotten Windows passwords with rainbow tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It runs in live mode. Choose the version that matches the Windows on the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parted Magic is a toolbox for partitioning disks and rescuing data, built around GParted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puppy Linux is a small but complete desktop that runs from memory, and so is quick even on older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sabayon Linux is a ready-to-use desktop based on Gentoo, with precompiled packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salix is based on Slackware and stays compatible with it.&lt;br/&gt;It comes with one application for each task, and a choice of desktops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HdMedia versions start the installer, the Live versions a live system.&lt;br/&gt;The default root password of the live system is &lt;b&gt;live&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slax is a portable system for USB drives that is extended by adding modules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SliTaz fits a desktop into a few dozen megabytes and runs from memory. Cooking is its development branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Boot Manager starts a computer from a partition, a floppy or a CD, even where the BIOS cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Grub Disk starts an installed system whose bootloader is broken or has been overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super OS is a discontinued remix of Ubuntu with further applications and multimedia codecs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ubuntu is a user-friendly Debian-based distribution. It is currently the most popular Linux desktop distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xPUD is a small system that starts in seconds and offers little more than a web browser and a media player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xubuntu is an official Ubuntu derivative featuring the XFCE desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zenwalk is a lean Xfce desktop based on Slackware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3CX is a software telephone system for businesses. Its image installs it together with Debian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Vstavite ključek USB</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Najden ni bil noben ključek USB. Če ste ga že vstavili, ga poskusite znova formatirati kot FAT32.</translation>
+    </message>
+    <message>
+        <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
+        <translation>Pogon USB %1 morate najprej priklopiti na priklopno točko. Večina distribucij to stori samodejno, ko pogon odstranite in znova vstavite.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Izberite distribucijo</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Izbrati morate distribucijo za nalaganje.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Izberite datoteko s sliko diska</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Izbrati morate datoteko s sliko diska za nalaganje.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Datoteke s sliko diska ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Navedena datoteka s sliko diska %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Izberite datoteko jedra in/ali initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Izbrati morate datoteko jedra in/ali initrd za nalaganje.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Datoteke jedra ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Navedena datoteka jedra %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Datoteke initrd ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Navedena datoteka initrd %1 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>(Current)</source>
+        <translation>(V teku)</translation>
+    </message>
+    <message>
+        <source>(Done)</source>
+        <translation>(Končano)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Vir:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Cilj:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Preneseno:&lt;/b&gt; %1 od %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Kopirano:&lt;/b&gt; %1 od %2</translation>
+    </message>
+    <message>
+        <source>either</source>
+        <extracomment>Completes &quot;This is required for %2 install mode&quot;, when both modes need the program.</extracomment>
+        <translation>kateri koli od obeh</translation>
+    </message>
+    <message>
+        <source>LiveUSB persistence</source>
+        <translation>LiveUSB s trajno shrambo</translation>
+    </message>
+</context>
+<context>
+    <name>stickforgeui</name>
+    <message>
+        <source>Stickforge</source>
+        <translation>Stickforge</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Izberite s seznama podprtih distribucij</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution</source>
+        <translation>&amp;Distribucija</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Izberite različico distribucije</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Določite datoteko s sliko diska za nalaganje</translation>
+    </message>
+    <message>
+        <source>Disk&amp;image</source>
+        <translation>&amp;Slika diska</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Ročno določite jedro in initrd za nalaganje</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Po meri</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Izberite vrsto slike diska</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Določite datoteko jedra za nalaganje</translation>
+    </message>
+    <message>
+        <source>&amp;Kernel:</source>
+        <translation>&amp;Jedro:</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Določite parametre in možnosti, ki bodo posredovani jedru</translation>
+    </message>
+    <message>
+        <source>&amp;Options:</source>
+        <translation>&amp;Možnosti:</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Določite datoteko s sliko diskete, trdega diska ali CD-ja (ISO) za nalaganje</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Izberi datoteko jedra</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Določite datoteko initrd za nalaganje</translation>
+    </message>
+    <message>
+        <source>Init&amp;rd:</source>
+        <translation>Init&amp;rd:</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Izberi datoteko s sliko diska</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Izberi datoteko initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Izberi datoteko syslinux.cfg ali isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
+        <translation>Prostor, rezerviran za uporabniške datoteke, ki se ohranijo po ponovnem zagonu. Deluje le za LiveUSB s sistemom Ubuntu in njegovimi izpeljankami. Če vrednost presega zmogljivost pogona, bo uporabljen ves razpoložljivi prostor.</translation>
+    </message>
+    <message>
+        <source>Space used to preserve files across reboots (Ubuntu only):</source>
+        <translation>Prostor za ohranjanje datotek med zagoni (samo Ubuntu):</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Izberite vrsto cilja namestitve</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Vrsta:</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Izberite ciljni pogon za namestitev</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>Po&amp;gon:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Prenašanje datotek</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Razširjanje in kopiranje datotek</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Nameščanje zaganjalnika</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete</source>
+        <translation>4. Namestitev je končana</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>Uninstallation Failed</source>
+        <translation>Odstranitev ni uspela</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. Start %2 again to retry.</source>
+        <translation>%1 ni bilo mogoče obnoviti. Za nov poskus znova zaženite %2.</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Odstranitev je končana</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Program %1 je bil odstranjen.</translation>
+    </message>
+    <message>
+        <source>Must run as root</source>
+        <translation>Potrebne so pravice uporabnika root</translation>
+    </message>
+    <message>
+        <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
+        <translation>Program %2 morate zagnati kot root. Zaprite ga in ga znova zaženite z ukazom:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;ali:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Odstranjevanje programa %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>Program %1 je že nameščen. Želite odstraniti obstoječo različico?</translation>
+    </message>
+</context>
+</TS>
