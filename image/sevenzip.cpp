@@ -5,10 +5,13 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <filesystem>
 
 namespace {
+
+constexpr int displaymilliseconds = 100;
 
 // "-spd" turns wildcards off and "--" switches and list files, for the image and the member alike.
 const QString listcommand = "-bd -slt -spd l -- %1";
@@ -96,14 +99,21 @@ bool stickforge::unpackmembers(const QString &image, const QString &dstdir, cons
     pdesc2->setText(tr("<b>Destination:</b>"));
     pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(count));
 
-    for (int index = 0; index < count && !aborted; ++index) {
-        const QString &member = members.files[index];
-        const QString &outname = outnames[index];
-        pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(member.toHtmlEscaped(), formatbytesize(members.sizes[index])));
-        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(dstdir.toHtmlEscaped(), outname.toHtmlEscaped()));
+    // Laying out the labels for every small file would take a third as long as extracting it.
+    int index = 0;
+    QTimer display;
+    display.callOnTimeout([&] {
+        pdesc3->setText(tr("<b>Source:</b> %1 (%2)")
+                            .arg(members.files[index].toHtmlEscaped(), formatbytesize(members.sizes[index])));
+        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(dstdir.toHtmlEscaped(), outnames[index].toHtmlEscaped()));
         pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(index).arg(count));
         tprogress->setValue(index);
+    });
+    display.start(displaymilliseconds);
 
+    for (; index < count && !aborted; ++index) {
+        const QString &member = members.files[index];
+        const QString &outname = outnames[index];
         const unpackresult result = crosseslink(dstdir, outname)
                                         ? unpackresult::failed
                                         : unpackmember(member, dstdir + outname, image, listing.links.contains(member));
