@@ -4,8 +4,6 @@
 #include "services/worker.h"
 #include "shell/stickforge.h"
 
-#include <QTimer>
-
 bool stickforge::copywithprogress(const QString &source, const QString &destination)
 {
     showtransfer(tr("Copying file, please wait..."), source, destination, tr("<b>Copied:</b> 0 bytes"));
@@ -35,6 +33,6 @@ bool stickforge::askonfullspace(const QString &folder)
     aborted = answer == QMessageBox::Yes;
     // Quitting closes the window and so ends the process on the spot. The callers have files to tidy away first.
     if (aborted)
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
     return !aborted;
 }

@@ -71,7 +71,8 @@ int main(int argc, char **argv)
     QObject::connect(&application, &QApplication::lastWindowClosed, &window, &stickforge::killApplication);
     const bool startatonce = window.initwindow(options);
     window.show();
+    window.widenforlongtexts();
     if (startatonce)
-        QTimer::singleShot(0, &window, &stickforge::on_okbutton_clicked);
+        QTimer::singleShot(0, &window, SLOT(on_okbutton_clicked()));
     return QApplication::exec();
 }

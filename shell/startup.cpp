@@ -24,9 +24,6 @@ bool stickforge::initwindow(const QList<optionpair> &options)
     const bool startatonce = applyoptions(options, showmanualmode);
     if (!startatonce && !showmanualmode)
         hidemanualmode();
-
-    // The form's size suits English in a small font; the layout alone would not widen it for anything longer.
-    resize(size().expandedTo(minimumSizeHint()));
     return startatonce;
 }
 
@@ -57,6 +54,17 @@ void stickforge::locatetools()
     tools.syslinuxpath = "/usr/bin/skfsylnx";
     tools.extlinuxpath = "/usr/bin/skfexlnx";
     tools.sevenzippath = findtoolpath("7z", either, "p7zip-full");
+}
+
+// The widths in the form suit English, and being explicit they overrule what a longer text asks for.
+// Only once the window is shown do the combo boxes measure their items.
+void stickforge::widenforlongtexts()
+{
+    for (QWidget *widget : QWidgetList{radioDistro, labelkernel, labeloption, diskimagetypeselect})
+        widget->setMinimumWidth(std::max(widget->minimumWidth(), widget->sizeHint().width()));
+    optionslayer->layout()->activate();
+    firstlayer->layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void stickforge::hidemanualmode()

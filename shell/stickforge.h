@@ -73,6 +73,7 @@ public:
     bool applyoptions(const QList<optionpair> &options, bool &showmanualmode);
     void hidedistrochoice();
     void hidemanualmode();
+    void widenforlongtexts();
 
     void filldrivecombo();
     QString askforfile(const QString &title, const QString &filter);

@@ -215,19 +215,19 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;نعم</translation>
+        <translation>نعم (&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>نعم لل&amp;كل</translation>
+        <translation>نعم للكل (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;لا</translation>
+        <translation>لا (&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>ل&amp;ا للكل</translation>
+        <translation>لا للكل (&amp;O)</translation>
     </message>
     <message>
         <source>%1 not found</source>
@@ -661,7 +661,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation>&amp;توزيعة</translation>
+        <translation>توزيعة (&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -673,7 +673,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation>&amp;صورة قرص</translation>
+        <translation>صورة قرص (&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -681,7 +681,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>&amp;مخصص</translation>
+        <translation>مخصص (&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
@@ -693,7 +693,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation>ال&amp;نواة:</translation>
+        <translation>النواة (&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
@@ -701,7 +701,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation>ال&amp;خيارات:</translation>
+        <translation>الخيارات (&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
@@ -721,7 +721,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation>مل&amp;ف initrd:</translation>
+        <translation>ملف initrd‏ (&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
@@ -753,7 +753,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>النو&amp;ع:</translation>
+        <translation>النوع (&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
@@ -761,7 +761,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation>الم&amp;حرك:</translation>
+        <translation>المحرك (&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>

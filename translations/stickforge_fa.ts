@@ -215,19 +215,19 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;بله</translation>
+        <translation>بله (&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>بله برای &amp;همه</translation>
+        <translation>بله برای همه (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;خیر</translation>
+        <translation>خیر (&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>خی&amp;ر برای همه</translation>
+        <translation>خیر برای همه (&amp;O)</translation>
     </message>
     <message>
         <source>%1 not found</source>
@@ -661,7 +661,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation>&amp;توزیع</translation>
+        <translation>توزیع (&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -673,7 +673,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation>&amp;ایمیج دیسک</translation>
+        <translation>ایمیج دیسک (&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -681,7 +681,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>&amp;سفارشی</translation>
+        <translation>سفارشی (&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
@@ -693,7 +693,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation>&amp;هسته:</translation>
+        <translation>هسته (&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
@@ -701,7 +701,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation>&amp;گزینه‌ها:</translation>
+        <translation>گزینه‌ها (&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
@@ -721,7 +721,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation>&amp;فایل initrd:</translation>
+        <translation>فایل initrd (&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
@@ -753,7 +753,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>&amp;نوع:</translation>
+        <translation>نوع (&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
@@ -761,7 +761,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation>&amp;درایو:</translation>
+        <translation>درایو (&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>

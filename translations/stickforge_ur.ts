@@ -215,19 +215,19 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;ہاں</translation>
+        <translation>ہاں (&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>&amp;سب کے لیے ہاں</translation>
+        <translation>سب کے لیے ہاں (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;نہیں</translation>
+        <translation>نہیں (&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>س&amp;ب کے لیے نہیں</translation>
+        <translation>سب کے لیے نہیں (&amp;O)</translation>
     </message>
     <message>
         <source>%1 not found</source>
@@ -661,7 +661,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation>ڈسٹری &amp;بیوشن</translation>
+        <translation>ڈسٹری بیوشن (&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -673,7 +673,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation>ڈسک ا&amp;میج</translation>
+        <translation>ڈسک امیج (&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -681,7 +681,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>&amp;حسب ضرورت</translation>
+        <translation>حسب ضرورت (&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
@@ -693,7 +693,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation>&amp;کرنل:</translation>
+        <translation>کرنل (&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
@@ -701,7 +701,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation>&amp;اختیارات:</translation>
+        <translation>اختیارات (&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
@@ -721,7 +721,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation>initrd &amp;فائل:</translation>
+        <translation>initrd فائل (&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
@@ -753,7 +753,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>&amp;قسم:</translation>
+        <translation>قسم (&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
@@ -761,7 +761,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation>ڈ&amp;رائیو:</translation>
+        <translation>ڈرائیو (&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>

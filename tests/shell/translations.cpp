@@ -1,6 +1,7 @@
 #include "services/text.h"
 #include "shell/distributions.h"
 #include "shell/language.h"
+#include "shell/stickforge.h"
 #include "tests/support/support.h"
 
 #include <QGuiApplication>
@@ -98,6 +99,23 @@ private slots:
         for (const auto &[one, other] :
              {std::pair{"Hard Disk", "USB Drive"}, {"ISO", "Floppy"}, {"(Current)", "(Done)"}})
             QVERIFY(embedded.translate("stickforge", one) != embedded.translate("stickforge", other));
+    }
+
+    void fitsthewindow_data() { iscomplete_data(); }
+
+    void fitsthewindow()
+    {
+        const translators installed(parselanguage(QTest::currentDataTag()));
+        stickforge window;
+        window.initwindow({{"showcustom", "y"}});
+        window.show();
+        window.widenforlongtexts();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QWidget *widget : window.firstlayer->findChildren<QWidget *>()) {
+            if (widget->isVisible()
+                && (widget->inherits("QLabel") || widget->inherits("QComboBox") || widget->inherits("QRadioButton")))
+                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
+        }
     }
 };
 
