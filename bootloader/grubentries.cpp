@@ -21,8 +21,9 @@ QString grub2word(const QString &word)
 
 QString grub2options(const QString &options)
 {
-    // A quoted value with blanks is one word: grub2 puts the quotes back when it hands such a word to the kernel.
-    static const QRegularExpression piece(R"re(([^\s"]*"[^\s"]*\s[^"]*"(?!\S))|(\S+)|\s+)re");
+    // The quotes around a value would reach the kernel with backslashes. Without them it is one word, which grub2
+    // quotes again for the kernel if it holds a blank.
+    static const QRegularExpression piece(R"re(([^\s"]*"[^"]*"(?!\S))|(\S+)|\s+)re");
     QString quoted;
     for (const QRegularExpressionMatch &match : piece.globalMatch(asoneline(options))) {
         if (match.hasCaptured(1))

@@ -1,4 +1,5 @@
 #include "bootloader/hostinstall.h"
+#include "services/volumes.h"
 #include "shell/stickforge.h"
 
 #include <QFileInfo>
@@ -16,6 +17,11 @@ bool stickforge::checkhostgrub()
 
 bool stickforge::configureharddiskgrub()
 {
+    // grub starts from the top of the file system, whatever part of it is mounted.
+    const QString subvolume = subvolumeof(target.bootroot);
+    mainentry.moveunder(subvolume);
+    extraentries.moveunder(subvolume);
+
     const QList<grubkind> kinds = hostgrubkinds();
     if (kinds.contains(grubkind::grub2) && !addgrub2entry())
         return false;

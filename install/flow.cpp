@@ -87,7 +87,8 @@ bool stickforge::preparetarget()
     return true;
 }
 
-// Up to here the target is untouched, so a bad image or a failed download leaves a drive that booted before as it was.
+// Up to here the target is untouched, so an ISO image that is bad or never arrives leaves a drive that booted before as
+// it was.
 bool stickforge::claimtarget()
 {
     // Before the first file, so that however the installation ends, the next start offers to remove it.

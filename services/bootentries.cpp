@@ -1,5 +1,15 @@
 #include "services/bootentries.h"
 
+namespace {
+
+void prefixpath(const QString &folder, QString &bootpath)
+{
+    if (!bootpath.isEmpty())
+        bootpath.prepend(folder);
+}
+
+} // namespace
+
 mainbootentry mainbootentry::inbootfolder(const QString &bootprefix)
 {
     mainbootentry entry;
@@ -15,6 +25,12 @@ void mainbootentry::setinitrd(const QString &path)
     initrdkeyword = path.isEmpty() ? "" : "initrd";
     initrdprefix = path.isEmpty() ? "" : "initrd=";
     initrdtailarg.clear();
+}
+
+void mainbootentry::moveunder(const QString &folder)
+{
+    prefixpath(folder, kernelbootpath);
+    prefixpath(folder, initrdbootpath);
 }
 
 bootentry bootmenu::at(qsizetype index) const
@@ -50,6 +66,14 @@ void bootmenu::replace(qsizetype index, const bootentry &entry)
     initrds[index] = entry.initrd;
     titles[index] = entry.title;
     optionlines[index] = entry.options;
+}
+
+void bootmenu::moveunder(const QString &folder)
+{
+    for (qsizetype index = 0; index < size(); ++index) {
+        prefixpath(folder, kernels[index]);
+        prefixpath(folder, initrds[index]);
+    }
 }
 
 void bootmenu::addoption(const QString &option)

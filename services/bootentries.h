@@ -18,6 +18,7 @@ struct mainbootentry {
     // The entry that boots skfkern and skfinit from the given folder of the partition ("" or "boot/").
     static mainbootentry inbootfolder(const QString &bootprefix);
     void setinitrd(const QString &path);
+    void moveunder(const QString &folder);
     void dropinitrd() { setinitrd({}); }
 };
 
@@ -40,6 +41,7 @@ struct bootmenu {
     void append(const bootmenu &menu);
     void replace(qsizetype index, const bootentry &entry);
     void addoption(const QString &option);
+    void moveunder(const QString &folder);
 
 private:
     QStringList kernels;

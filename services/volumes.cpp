@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -115,6 +116,11 @@ QString devofmountpoint(const QString &folder)
     return nodevice;
 }
 
+QString subvolumeof(const QString &folder)
+{
+    return QFile::decodeName(QStorageInfo(folder).subvolume());
+}
+
 bool holdsextfilesystem(const toolpaths &tools, const QString &node)
 {
     static const QRegularExpression ext("ext2|ext3|ext4");
@@ -147,7 +153,8 @@ partitionplace locatepartition(const QString &node)
         QFileInfo(QString("/sys/dev/block/%1:%2").arg(major(device.st_rdev)).arg(minor(device.st_rdev)))
             .canonicalFilePath();
     const int number = readfile(entry + "/partition").value_or("").trimmed().toInt();
-    if (number == 0)
+    // A FAT over a whole disk may pose as its own partition table. Its boot sector must not become an MBR.
+    if (number == 0 || readfile(entry + "/start").value_or("").trimmed() == "0")
         return {node};
     // A partition's entry lies inside its disk's, whose name has "!" for "/".
     return {"/dev/" + entry.section('/', -2, -2).replace('!', '/'), number};

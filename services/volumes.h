@@ -15,6 +15,8 @@ QStringList listdevtokens(const toolpaths &tools);
 
 QString mountpointofdev(const QString &node);   // or notmounted
 QString devofmountpoint(const QString &folder); // or nodevice
+// The part of its file system that is mounted on the folder, such as "/@" on btrfs; empty for the whole.
+QString subvolumeof(const QString &folder);
 
 bool holdsextfilesystem(const toolpaths &tools, const QString &node);
 QString volumelabel(const toolpaths &tools, const QString &node); // or novalue

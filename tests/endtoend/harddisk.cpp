@@ -8,7 +8,7 @@ const QString failure = "exitstatus:installfailed\n";
 const QByteArray hostconfig = "# caf\xe9\r\nserial\nterminal_input serial\nterminal_output serial\n  set timeout=5\n"
                               "menuentry 'Host' {\n echo HOST SYSTEM\n sleep 60\n}";
 
-enum class layout { oneroot, separateboot, separatebootbyuuid };
+enum class layout { oneroot, separateboot, separatebootbyuuid, subvolume };
 
 QString grubtool(const QString &name)
 {
@@ -22,7 +22,8 @@ public:
     explicit hostsystem(layout kind) : disk(makediskimage(",80M\n,40M"))
     {
         const bool separate = kind != layout::oneroot;
-        const QString prefix = separate ? "(hd0,2)/grub" : "(hd0,1)/boot/grub";
+        const QString subvolume = kind == layout::subvolume ? "/@boot" : "";
+        const QString prefix = separate ? "(hd0,2)" + subvolume + "/grub" : "(hd0,1)/boot/grub";
         shell(R"(rm -f /dev/sda? "$3"; for n in 1 2; do mkfs.ext4 -m 0 "$1p$n"; cp -a "$1p$n" /dev/sda$n; done
                  cd "$2tree/usr/lib/grub/i386-pc"; dd if=boot.img of="$1" bs=440 count=1 conv=notrunc
               )" + grubtool("grub-mkimage")
@@ -32,7 +33,8 @@ public:
               {disk.node, mediafolder, settings, prefix});
         shell(R"(mkdir -p "$1"; mount /dev/sda1 "$1"; mkdir "$1boot")", {root});
         if (separate)
-            shell(R"(mount "$2" "$1boot")", {root, kind == layout::separateboot ? "/dev/sda2" : disk.partition(2)});
+            shell(R"(mount "$2" "$3"; mkdir -p "$3$4"; mount --bind "$3$4" "$1boot"; umount "$3")",
+                  {root, kind == layout::separatebootbyuuid ? disk.partition(2) : "/dev/sda2", newfolder(), subvolume});
 
         writefile(config, hostconfig);
         shell(R"(chmod 400 "$1")", {config});
@@ -109,6 +111,7 @@ private slots:
         QTest::newRow("one root") << layout::oneroot;
         QTest::newRow("separate /boot") << layout::separateboot;
         QTest::newRow("separate /boot, found by UUID") << layout::separatebootbyuuid;
+        QTest::newRow("/boot is part of a file system") << layout::subvolume;
     }
 
     void installsbootsanduninstalls()
@@ -122,7 +125,7 @@ private slots:
                      {"boot/odd;{$k", tree["live/vmlinuz"]},
                      {"isolinux.cfg", "label plain\nkernel /live/vmlinuz\nappend console=ttyS0 quiet plain\n"
                                       "label --x \"; halt; $y } \\\nkernel /boot/odd;{$k\ninitrd /live/initrd.gz\n"
-                                      "append console=ttyS0 quiet a;halt $b ${c} }{ x|y&z<> os=\"one two\"\n"
+                                      "append console=ttyS0 quiet a;halt $b ${c} }{ x|y&z<> os=\"one two\" v=\"1\"\n"
                                       "label it's\nkernel /boot/vmlinuz\nappend odd\" quote' \\"}});
         const hostsystem host(kind);
         const QStringList before = host.snapshot();
@@ -136,7 +139,7 @@ private slots:
         VERIFY_CONTAINS(host.boot(0, "HOST SYSTEM"), "HOST SYSTEM");
         VERIFY_CONTAINS(host.boot(1, "END OF PAYLOAD"), "skfkern console=ttyS0 quiet plain END OF PAYLOAD");
         VERIFY_CONTAINS(host.boot(3, "END OF PAYLOAD"),
-                        R"(quiet a;halt $b ${c} }{ x|y&z<> "os=one two" END OF PAYLOAD)");
+                        R"(quiet a;halt $b ${c} }{ x|y&z<> "os=one two" v=1 END OF PAYLOAD)");
 
         const QStringList installed = host.snapshot();
         QVERIFY(host.uninstall({}));

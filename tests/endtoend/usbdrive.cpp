@@ -61,6 +61,22 @@ private slots:
         QVERIFY(shellsucceeds(R"(fsck.vfat -n "$1"; mattrib -i "$1" ::ldlinux.sys)", {stick.node}));
     }
 
+    void partitionatsectorzerogetsnomasterbootrecord()
+    {
+        const QString image = makediskimage({});
+        shell(R"(mkfs.vfat -I --mbr=y "$1")", {image});
+        const loopdisk disk(image);
+        // As a kernel that reads the table itself would.
+        shell(
+            R"(addpart "$1" 1 0 262144; rm -f "$1p1"; mknod "$1p1" b $(tr : ' ' </sys/class/block/$(basename "$1")p1/dev)
+                 mount -t tmpfs "$1p1" "$2")",
+            {disk.node, newfolder()});
+        const auto unmount = qScopeGuard([&] { shell(R"(umount "$1")", {disk.partition(1)}); });
+        QCOMPARE(runprogram(kernelonly + QStringList{"targetdrive=" + disk.partition(1), "autoinstall=y"}), success);
+        QVERIFY(shellsucceeds(R"(fsck.vfat -n "$1"; ! cmp -n 440 "$2" /usr/lib/syslinux/mbr/mbr.bin)",
+                              {disk.partition(1), image}));
+    }
+
     void adaptsanimagesownmenuinanylanguage()
     {
         const quickstick stick;
