@@ -420,6 +420,8 @@ recipe ubuntufamily(const QString &flavour, const distroversion &version)
                                    QString(R"(%1\S{0,}%2\S{0,}desktop\S{0,}%3\S{0,}.iso$)").arg(flavour, release, arch),
                                    QString(R"(%1-%2\S{0,}-%3)").arg(flavour, release, desktopimage)});
     }
+    if (!version.taghdmedia && !version.tagnetinstall)
+        return {};
     const QString note = QCoreApplication::translate(
         "stickforge", "\n*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the "
                       "root directory of your hard drive or USB drive. These can be obtained from %1");

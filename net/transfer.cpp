@@ -13,6 +13,7 @@ namespace {
 
 constexpr long connectseconds = 30;
 constexpr long receivebuffersize = 512L * 1024;
+constexpr long partialcontent = 206;
 constexpr int progressmilliseconds = 200;
 
 using curlhandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -52,6 +53,9 @@ curlhandle makehandle(const address &url)
     curl_easy_setopt(curl.get(), CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, connectseconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    // Left to an HTTP proxy, FTP listings and errors would come back as pages.
+    if (url.part(CURLUPART_SCHEME) == "ftp")
+        curl_easy_setopt(curl.get(), CURLOPT_HTTPPROXYTUNNEL, 1L);
     return curl;
 }
 
@@ -85,7 +89,7 @@ struct receiver {
         return code;
     }
 
-    [[nodiscard]] bool isthefile() const { return !ishttp || status() / 100 == 2; }
+    [[nodiscard]] bool isthefile() const { return !ishttp || (status() / 100 == 2 && status() != partialcontent); }
 
     [[nodiscard]] QString location() const
     {
@@ -93,7 +97,8 @@ struct receiver {
         if (!ishttp || status() / 100 != 3
             || curl_easy_header(curl, "Location", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
             return {};
-        return QString::fromUtf8(header->value);
+        // Bytes that are not UTF-8 have to survive, and so do the escapes that are there already.
+        return QByteArray(header->value).toPercentEncoding("!#$&'()*+,/:;=?@[]").replace("%25", "%");
     }
 
     static size_t take(char *data, size_t /*one*/, size_t size, void *context)
@@ -165,8 +170,6 @@ QList<remoteentry> listftpfolder(const QString &folderurl)
     QList<remoteentry> entries;
     curlhandle curl = makehandle(address(folderurl + '*'));
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "ftp");
-    // Through an HTTP proxy the listing would come back as a page, which libcurl would print.
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPPROXYTUNNEL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WILDCARDMATCH, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CHUNK_BGN_FUNCTION, takelistedentry);
     curl_easy_setopt(curl.get(), CURLOPT_CHUNK_DATA, &entries);

@@ -27,15 +27,12 @@ QString probevolume(const toolpaths &tools, const QString &node, const volumepro
     if (node.isEmpty())
         return novalue;
 
-    QString value;
-    if (!tools.volidpath.isEmpty()) {
-        value = runcmdcapture(tools.volidpath, QString("%1 %2").arg(property.volidswitch, quotearg(node))).output;
-    } else {
-        const QString line =
-            runcmdcapture(tools.blkidpath, QString("-s %1 %2").arg(property.blkidtag, quotearg(node))).output;
-        if (line.contains('='))
-            value = line.section('=', -1).remove('"');
-    }
+    // Without its cache, which misses the relabelling of a mounted volume, and without its escapes.
+    const QString blkidswitches = QString("-c /dev/null -o value -s ") + property.blkidtag;
+    const bool hasvolid = !tools.volidpath.isEmpty();
+    QString value = runcmdcapture(hasvolid ? tools.volidpath : tools.blkidpath,
+                                  (hasvolid ? property.volidswitch : blkidswitches) + ' ' + quotearg(node))
+                        .output;
     value = value.remove('\r').remove('\n').trimmed();
     return value.isEmpty() ? novalue : value;
 }

@@ -42,7 +42,7 @@ distroentry slotentry(int slot)
 // A real address may lack either placeholder, and "%2F" or "%20" in it is an escape, not the architecture.
 QString filladdress(const QString &address, const QString &versionkey, const QString &archword)
 {
-    static const QRegularExpression placeholder("%(1|2(?![0-9A-F]))");
+    static const QRegularExpression placeholder("%(1|2(?![0Ff]))");
     QString filled;
     qsizetype position = 0;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(address)) {

@@ -68,6 +68,7 @@ private slots:
         row("loop", http + "loop", false);
         row("refresh page too long", http + "long.html", false);
         row("long error page", http + "error", false);
+        row("only a part", http + "partial", false);
         row("cut", http + "cut", false);
         row("untrusted certificate", "https://127.0.0.1:8443/file.bin", false);
         row("certificate of another name", "https://localhost/file.bin", false);

@@ -63,6 +63,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_error(self, _):
         self.reply(b'<a href="lure.iso">' + MEGABYTE, 404)
 
+    def do_partial(self, _):
+        self.reply(MEGABYTE, 206)
+
     def do_cut(self, _):
         self.reply(MEGABYTE, length=2 * len(MEGABYTE))
         self.close_connection = True

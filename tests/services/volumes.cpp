@@ -46,6 +46,15 @@ private slots:
         shell("rm -r /dev/disk");
     }
 
+    void seestherelabellingofamountedvolume()
+    {
+        const loopdisk disk(makediskimage({}));
+        shell(R"(mkfs.ext4 "$1"; mount "$1" "$2")", {disk.node, newfolder()});
+        QCOMPARE(volumelabel(tools, disk.node), novalue);
+        shell(R"(e2label "$1" NEW)", {disk.node});
+        QCOMPARE(volumelabel(tools, disk.node), "NEW");
+    }
+
     void prefersvolid()
     {
         toolpaths withvolid = tools;
@@ -69,10 +78,10 @@ private slots:
                                      << "archisolabel=MUCH_TOO_LONG"
                                      << "archisolabel=None"
                                      << "None";
-        QTest::newRow("has a label") << "mkfs.vfat -n MINE"
+        QTest::newRow("has a label") << "mkfs.ext4 -L 'café =1'"
                                      << "archisolabel=A b"
-                                     << "archisolabel=MINE b"
-                                     << "MINE";
+                                     << "archisolabel=café\\x20=1 b"
+                                     << "café =1";
         QTest::newRow("ext, at the end") << "mkfs.ext4"
                                          << "a archisolabel=Arch"
                                          << "a archisolabel=Arch"
