@@ -49,15 +49,19 @@ bool stickforge::writeinstaller(const QString &resource, const QString &path)
 
 bool stickforge::runinstaller()
 {
+    // extlinux would write through a link of these names. syslinux replaces them behind the mounted file system, after
+    // which the kernel would mix up their directory entries with those of the next files.
+    for (const char *name : {"ldlinux.sys", "ldlinux.c32"}) {
+        const QString path = target.targetfolder + name;
+        if ((!target.targetisext || QFileInfo(path).isSymLink()) && !removeorfail(path))
+            return false;
+    }
+
     externalcommand installer;
     if (target.targetisext) {
         pdesc1->setText(tr("Installing extlinux to %1").arg(target.targetnode.toHtmlEscaped()));
         installer = runcmdcapture(tools.extlinuxpath, "-i " + quotearg(target.targetfolder));
     } else {
-        // This installer writes behind the mounted file system. If it replaced files that the kernel knows, the
-        // kernel would go on to mix up their directory entries with those of the next files.
-        if (!removeorfail(target.targetfolder + "ldlinux.sys") || !removeorfail(target.targetfolder + "ldlinux.c32"))
-            return false;
         preparefordirectwrite(target.targetfolder);
         installer = runcmdcapture(tools.syslinuxpath, quotearg(target.targetnode));
     }
@@ -83,7 +87,7 @@ bool stickforge::adaptimagemenu(const QString &cfg)
     const auto provide = [&](const QString &path, const QString &source) {
         if (QFileInfo(path).isSymLink() && !removeorfail(path))
             return false;
-        return ((pathistaken(path) || copyfile(source, path))
+        return ((pathistaken(path) || (!QFileInfo(source).isSymLink() && copyfile(source, path)))
                 && rewritelinesbyregex(path, graphicalmenu, '/' + folderof(cfg) + "menu.c32"))
                || failtowrite(path);
     };

@@ -52,7 +52,7 @@ private slots:
         const QString generated = isowith({{"isolinux/isolinux.cfg", entry + "root=LABEL=CD"},
                                            {"café.txt", ""},
                                            {"debian", "-> ."},
-                                           {"link", "-> café.txt"}});
+                                           {"ldlinux.c32", "-> vmlinuz"}});
         const QString own = isowith({{"boot/syslinux/syslinux.cfg", "ui vesamenu.c32\ntimeout 50\n" + entry + "own"},
                                      {"boot/syslinux/menu.c32", "of another version"}});
         const QString media = mediafolder + "tree/";
