@@ -13,7 +13,7 @@ class usbboottest : public QObject
         mkdir Documents; echo mine >Documents/letter; echo mine >vmlinuz
         install() { [ "$("%2" "$@" autoinstall=y)" = exitstatus:success ]; }
         %3
-        grep -q mine Documents/letter; grep -q mine vmlinuz
+        echo mine | cmp - Documents/letter; echo mine | cmp - vmlinuz
         cd /; umount /dev/sda1)sh";
 
     static QString isowith(const filetree &menus)
