@@ -64,8 +64,9 @@ bool restoreconfig(grubkind kind, const QStringList &entries)
 void removelisted(const QString &list, bool (*remove)(const QString &))
 {
     for (const QByteArray &line : readfile(list).value_or("").split('\n')) {
+        // Decoded by itself, a line would lose a leading byte-order mark and then name another file.
         if (!line.isEmpty())
-            remove('/' + QFile::decodeName(line));
+            remove(QFile::decodeName('/' + line));
     }
     QFile::remove(list);
 }

@@ -50,8 +50,12 @@ QString stickforge::adjustkernelopts(const QString &options)
 
     if (namesimagelabel(options) && unlabelled() && !target.targetnode.isEmpty()) {
         target.targetlabel = volumelabel(tools, target.targetnode);
-        if (const QString label = imagelabelof(options); isusbinstall() && unlabelled() && !label.isEmpty())
+        if (const QString label = imagelabelof(options); isusbinstall() && unlabelled() && !label.isEmpty()) {
             setvolumelabel(target.targetnode, label);
+            // FAT refuses a long label. Any other serves as well, since the option is rewritten to match.
+            if (unlabelled())
+                setvolumelabel(target.targetnode, "LIVE");
+        }
     }
     if (unlabelled() && target.rootref.contains("LABEL") && findsrootbylabel(options))
         setvolumelabel(target.targetnode, "LIVE");

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr qint64 largestconfig = 1 << 20;
+constexpr qsizetype deepestinclude = 16;
 const QString untitled = "Untitled Entry";
 
 QString includekey(QString file)
@@ -68,7 +69,7 @@ QStringList configreader::linesof(const QString &member)
 template <typename result>
 result configreader::followinclude(const QString &name, const QStringList &visited, const parser<result> &parse)
 {
-    if (includesleft <= 0)
+    if (includesleft <= 0 || visited.size() > deepestinclude)
         return {};
     --includesleft;
     for (const QString &candidate : includecandidates(name, files)) {

@@ -5,6 +5,14 @@
 
 namespace {
 
+// Every line with a reference walks through them all, so an image may not define them without end.
+void setvariable(grub2variables &variables, const QString &name, const QString &value)
+{
+    constexpr qsizetype mostvariables = 500;
+    if (variables.size() < mostvariables || variables.contains(name))
+        variables.insert(name, value);
+}
+
 // Once through the variables in the order of their names: a value may bring in a later one, but never loops.
 // Empty when the line grows too long.
 QString expandvariables(QString line, const grub2variables &variables)
@@ -28,7 +36,7 @@ QString prepareline(const QString &rawline, grub2variables &variables)
     QString line = expandvariables(rawline, variables);
     for (const QRegularExpression &assignment : {quoted, plain}) {
         if (const QRegularExpressionMatch match = assignment.match(line); match.hasMatch()) {
-            variables.insert(match.captured(1), match.captured(2));
+            setvariable(variables, match.captured(1), match.captured(2));
             return {};
         }
     }
@@ -68,7 +76,7 @@ void collectgrub2vars(const QStringList &lines, grub2variables &variables)
     for (const QString &rawline : lines) {
         QStringList sides = prepareline(rawline, variables).split('=');
         if (sides.size() == 2)
-            variables.insert(sides[0].trimmed(), sides[1].remove('"').trimmed());
+            setvariable(variables, sides[0].trimmed(), sides[1].remove('"').trimmed());
     }
 }
 

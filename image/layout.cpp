@@ -54,10 +54,12 @@ bool isgrubpath(const QString &member)
 
 bool belongstohost(const QString &targetname)
 {
-    // One new file in these, such as etc/ld.so.preload, is enough to keep a system from starting.
-    static const QStringList systemfolders{"bin",  "dev", "etc",  "lib", "lib32", "lib64", "libx32",
-                                           "proc", "run", "sbin", "sys", "usr",   "var"};
-    return isgrubpath(targetname) || systemfolders.contains(targetname.section('/', 0, 0));
+    // One new file is enough to stop a system (etc/ld.so.preload), open it up (root/.ssh/authorized_keys) or become
+    // its default kernel (boot/vmlinuz-99).
+    static const QRegularExpression hostpath =
+        anycase("^(bin|dev|etc|home|lib|lib32|lib64|libx32|media|mnt|opt|proc|root|run|sbin|snap|srv|sys|tmp|usr|var"
+                "|boot/efi|boot/loader)(/|$)|^(boot/)?(vmlinu[xz]|kernel)-");
+    return isgrubpath(targetname) || targetname.contains(hostpath);
 }
 
 QString findsaltroot(const QStringList &folders)

@@ -57,6 +57,9 @@ bool stickforge::unpackwholeimage(const QString &image, const imagelisting &list
     imagelisting tree = allowedontarget(listing);
     if (noextraction)
         tree.members = {};
+    // 7z cannot be asked for a name that is not UTF-8. Better to know before the target is touched.
+    if (const QStringList garbled = tree.members.files.filter(QString(QChar::ReplacementCharacter)); !garbled.isEmpty())
+        return failtoextract(garbled.first(), target.targetmount);
     if (isusbinstall())
         imagesyslinuxcfgs = ownsyslinuxcfgs(tree, strippedtopdir());
     hassyslinuxcfg = !imagesyslinuxcfgs.isEmpty();

@@ -122,6 +122,9 @@ private slots:
                      {"boot/grub/grub.cfg", "halt"},
                      {"boot/skffilel.txt", "boot/vmlinuz"},
                      {"etc/ld.so.preload", "/absent"},
+                     {"root/.profile", ""},
+                     {"boot/vmlinuz-99", ""},
+                     {QChar(0xfeff) + QString("boot/vmlinuz"), ""},
                      {"boot/odd;{$k", tree["live/vmlinuz"]},
                      {"isolinux.cfg", "label plain\nkernel /live/vmlinuz\nappend console=ttyS0 quiet plain\n"
                                       "label --x \"; halt; $y } \\\nkernel /boot/odd;{$k\ninitrd /live/initrd.gz\n"
@@ -136,6 +139,7 @@ private slots:
         QCOMPARE(shell(R"(stat -c %a "$1" "$1.bak")", {host.config}), "400\n400");
         QCOMPARE(contentof(host.root + "boot/vmlinuz"), "the host's kernel");
         QVERIFY(!contentof(host.config).contains("/boot/vmlinuz") && !QFile::exists("/etc/ld.so.preload"));
+        QVERIFY(!QFile::exists(host.root + "root") && !QFile::exists(host.root + "boot/vmlinuz-99"));
         VERIFY_CONTAINS(host.boot(0, "HOST SYSTEM"), "HOST SYSTEM");
         VERIFY_CONTAINS(host.boot(1, "END OF PAYLOAD"), "skfkern console=ttyS0 quiet plain END OF PAYLOAD");
         VERIFY_CONTAINS(host.boot(3, "END OF PAYLOAD"),

@@ -198,6 +198,8 @@ private slots:
         QTest::newRow("truncated gzip") << derived("gzip -c image.iso >out; truncate -s -200 out")
                                         << "could not be extracted";
         QTest::newRow("empty") << makeiso({{"folder/", ""}}) << "empty";
+        QTest::newRow("name in Latin-1") << derived("LC_ALL=C sed 's/readme/r\\xe9adme/g' image.iso >out")
+                                         << "could not be extracted";
         QTest::newRow("a folder") << derived("mkdir out; mv image.iso out") << "not a disk image";
         QTest::newRow("encrypted") << derived("zip -q -P secret out.zip image.iso; mv out.zip out")
                                    << "could not be extracted";

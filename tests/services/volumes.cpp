@@ -76,8 +76,8 @@ private slots:
                                          << "ARCH";
         QTest::newRow("fat refuses") << "mkfs.vfat"
                                      << "archisolabel=MUCH_TOO_LONG"
-                                     << "archisolabel=None"
-                                     << "None";
+                                     << "archisolabel=LIVE"
+                                     << "LIVE";
         QTest::newRow("has a label") << "mkfs.ext4 -L 'café =1'"
                                      << "archisolabel=A b"
                                      << "archisolabel=café\\x20=1 b"
