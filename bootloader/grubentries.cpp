@@ -16,7 +16,7 @@ int characterindex(const QString &node, qsizetype fromend)
 QString grub2word(const QString &word)
 {
     static const QRegularExpression special(R"([\s"'\\$;{}|&<>*?]|^#)");
-    return word.contains(special) ? '\'' + QString(word).replace('\'', R"('\'')") + '\'' : word;
+    return word.contains(special) ? singlequoted(word) : word;
 }
 
 QString grub2options(const QString &options)

@@ -46,6 +46,7 @@ bool stickforge::copybootfile(const QString &image, const QString &dstfile, cons
 
 QString stickforge::adjustkernelopts(const QString &options)
 {
+    const QString fallbacklabel = "LIVE";
     const auto unlabelled = [this] { return target.targetlabel.isEmpty() || target.targetlabel == novalue; };
 
     if (namesimagelabel(options) && unlabelled() && !target.targetnode.isEmpty()) {
@@ -54,11 +55,11 @@ QString stickforge::adjustkernelopts(const QString &options)
             setvolumelabel(target.targetnode, label);
             // FAT refuses a long label. Any other serves as well, since the option is rewritten to match.
             if (unlabelled())
-                setvolumelabel(target.targetnode, "LIVE");
+                setvolumelabel(target.targetnode, fallbacklabel);
         }
     }
     if (unlabelled() && target.rootref.contains("LABEL") && findsrootbylabel(options))
-        setvolumelabel(target.targetnode, "LIVE");
+        setvolumelabel(target.targetnode, fallbacklabel);
     return rewritekernelopts(options, target.rootref, target.targetlabel);
 }
 

@@ -99,7 +99,7 @@ bool stickforge::unpackmembers(const QString &image, const QString &dstdir, cons
     pdesc2->setText(tr("<b>Destination:</b>"));
     pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(count));
 
-    // Laying out the labels for every small file would take a third as long as extracting it.
+    // Laying out the labels for every small file would hold up the extraction.
     int index = 0;
     QTimer display;
     display.callOnTimeout([&] {

@@ -37,6 +37,11 @@ QString asoneline(QString text)
     return text.replace(control, " ");
 }
 
+QString singlequoted(const QString &text)
+{
+    return '\'' + QString(text).replace('\'', R"('\'')") + '\'';
+}
+
 QString formatbytesize(quint64 bytes)
 {
     if (bytes < 10000)

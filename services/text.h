@@ -18,4 +18,7 @@ QString folderof(const QString &path);
 // Control characters, which a bootloader may take for the end of a line, become blanks.
 QString asoneline(QString text);
 
+// One literal word, for bash and for grub2 alike.
+QString singlequoted(const QString &text);
+
 QString formatbytesize(quint64 bytes);

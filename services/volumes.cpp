@@ -27,12 +27,13 @@ QString probevolume(const toolpaths &tools, const QString &node, const volumepro
     if (node.isEmpty())
         return novalue;
 
-    // Without its cache, which misses the relabelling of a mounted volume, and without its escapes.
-    const QString blkidswitches = QString("-c /dev/null -o value -s ") + property.blkidtag;
-    const bool hasvolid = !tools.volidpath.isEmpty();
-    QString value = runcmdcapture(hasvolid ? tools.volidpath : tools.blkidpath,
-                                  (hasvolid ? property.volidswitch : blkidswitches) + ' ' + quotearg(node))
-                        .output;
+    // blkid goes without its cache, which misses the relabelling of a mounted volume, and without its escapes.
+    QString value =
+        tools.volidpath.isEmpty()
+            ? runcmdcapture(tools.blkidpath,
+                            QString("-c /dev/null -o value -s %1 %2").arg(property.blkidtag, quotearg(node)))
+                  .output
+            : runcmdcapture(tools.volidpath, QString("%1 %2").arg(property.volidswitch, quotearg(node))).output;
     value = value.remove('\r').remove('\n').trimmed();
     return value.isEmpty() ? novalue : value;
 }

@@ -1,6 +1,7 @@
 #include "shell/relaunch.h"
 
 #include "services/externalcommand.h"
+#include "services/text.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -9,18 +10,13 @@ namespace {
 
 constexpr int whoamimilliseconds = 30000;
 
-QString shellword(const QString &text)
-{
-    return '\'' + QString(text).replace('\'', R"('\'')") + '\'';
-}
-
 QString relaunchcommand(const QStringList &arguments)
 {
-    QStringList words{"QT_X11_NO_MITSHM=1", shellword(QCoreApplication::applicationFilePath())};
+    QStringList words{"QT_X11_NO_MITSHM=1", singlequoted(QCoreApplication::applicationFilePath())};
     for (const QString &argument : arguments)
-        words << shellword(argument);
+        words << singlequoted(argument);
     words << "rootcheck=no";
-    return "bash -c " + shellword(words.join(' '));
+    return "bash -c " + singlequoted(words.join(' '));
 }
 
 } // namespace
