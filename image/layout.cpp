@@ -54,12 +54,16 @@ bool isgrubpath(const QString &member)
 
 bool belongstohost(const QString &targetname)
 {
-    // One new file is enough to stop a system (etc/ld.so.preload), open it up (root/.ssh/authorized_keys) or become
-    // its default kernel (boot/vmlinuz-99).
+    // One new file is enough to stop a system (etc/ld.so.preload) or open it up (root/.ssh/authorized_keys).
     static const QRegularExpression hostpath =
         anycase("^(bin|dev|etc|home|lib|lib32|lib64|libx32|media|mnt|opt|proc|root|run|sbin|snap|srv|sys|tmp|usr|var"
-                "|boot/efi|boot/loader)(/|$)|^(boot/)?(vmlinu[xz]|kernel)-");
-    return isgrubpath(targetname) || targetname.contains(hostpath);
+                "|boot/efi|boot/loader)(/|$)|^boot/grub");
+    // What the next grub-mkconfig would put into the host's own entries, which the uninstall would then break. Only
+    // the beginnings count: for most of these a folder passes too, and FAT drops the points that end a name.
+    static const QRegularExpression mkconfigpath =
+        anycase(R"(^(boot/)?((vmlinu[xz]|kernel|initrd|initrd\.img|initramfs|config)-)"
+                R"(|(intel|amd)-uc(ode)?\.img|(early_u|micro)code\.cpio)|^boot/xen([^/]*$|policy-))");
+    return isgrubpath(targetname) || targetname.contains(hostpath) || targetname.contains(mkconfigpath);
 }
 
 QString findsaltroot(const QStringList &folders)

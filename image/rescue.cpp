@@ -28,8 +28,10 @@ bool stickforge::unpackrescueiso(const QString &image, const imagelisting &listi
     if (crosseslink(target.targetmount, copyname))
         return failtocopy(image, copy);
 
+    // There is no skfinit to fall back to.
+    const bool initrdrefused = !isusbinstall() && belongstohost(mainentry.initrdbootpath.mid(1));
     pathlist written;
-    return wouldboot(image, bootpathsof(tree.members.files, target)) && claimtarget()
+    return wouldboot(image, initrdrefused ? bootpaths() : bootpathsof(tree.members.files, target)) && claimtarget()
            && unpacktree(image, tree, written, {marker, copy}) && placerescuefile(marker, written, writemarker)
            && placerescuefile(copy, written, copyimage)
            && settleentries(image, bootpathsof(namesontarget(tree, written), target));

@@ -124,6 +124,8 @@ private slots:
                      {"etc/ld.so.preload", "/absent"},
                      {"root/.profile", ""},
                      {"boot/vmlinuz-99", ""},
+                     {"boot/amd-ucode.img", ""},
+                     {"boot/GRUB/custom.cfg", "halt"},
                      {QChar(0xfeff) + QString("boot/vmlinuz"), ""},
                      {"boot/odd;{$k", tree["live/vmlinuz"]},
                      {"isolinux.cfg", "label plain\nkernel /live/vmlinuz\nappend console=ttyS0 quiet plain\n"
@@ -139,7 +141,8 @@ private slots:
         QCOMPARE(shell(R"(stat -c %a "$1" "$1.bak")", {host.config}), "400\n400");
         QCOMPARE(contentof(host.root + "boot/vmlinuz"), "the host's kernel");
         QVERIFY(!contentof(host.config).contains("/boot/vmlinuz") && !QFile::exists("/etc/ld.so.preload"));
-        QVERIFY(!QFile::exists(host.root + "root") && !QFile::exists(host.root + "boot/vmlinuz-99"));
+        for (const char *name : {"root", "boot/vmlinuz-99", "boot/amd-ucode.img", "boot/GRUB"})
+            QVERIFY2(!QFile::exists(host.root + name), name);
         VERIFY_CONTAINS(host.boot(0, "HOST SYSTEM"), "HOST SYSTEM");
         VERIFY_CONTAINS(host.boot(1, "END OF PAYLOAD"), "skfkern console=ttyS0 quiet plain END OF PAYLOAD");
         VERIFY_CONTAINS(host.boot(3, "END OF PAYLOAD"),

@@ -97,6 +97,22 @@ private slots:
 
     void stripsonlyacommontopfolder() { QTEST(findtopfolder(listingof(QTest::currentDataTag())).holdsall, "stripped"); }
 
+    void keepsoutofthehostsgrub_data()
+    {
+        QTest::addColumn<bool>("refused");
+        for (const char *name :
+             {"boot/intel-uc.img", "boot/intel-ucode.img", "boot/amd-uc.img", "boot/amd-ucode.img",
+              "boot/early_ucode.cpio", "boot/microcode.cpio", "amd-ucode.img", "boot/amd-ucode.img/x",
+              "boot/AMD-UCODE.IMG.", "boot/initrd.img-6.1", "boot/initrd-6.1.gz", "boot/initramfs-linux.img",
+              "boot/config-6.1", "boot/xen.gz", "boot/xenpolicy-4.17/x", "boot/GRUB/custom.cfg"})
+            QTest::newRow(name) << true;
+        for (const char *name : {"boot/initrd.img", "boot/initramfs.gz", "boot/xen/vmlinuz", "xen.gz",
+                                 "arch/boot/amd-ucode.img", "live/initrd.img-6.1"})
+            QTest::newRow(name) << false;
+    }
+
+    void keepsoutofthehostsgrub() { QTEST(belongstohost(QTest::currentDataTag()), "refused"); }
+
     void rewritesoptions_data()
     {
         QTest::addColumn<QString>("rewritten");

@@ -156,6 +156,15 @@ private slots:
         QCOMPARE(contentof(stick + "rescue/rescue.iso"), contentof(image));
     }
 
+    void rescueimagedoesnotgowithoutitsinitrd()
+    {
+        window->target.installmode = "Hard Disk";
+        QVERIFY(!unpack(makeiso(
+            {{"boot/vmlinuz", fakekernel()}, {"boot/initrd-6.1.gz", fakeinitrd()}, {"rescue/KRD.VERSION", ""}})));
+        VERIFY_CONTAINS(window->failurereason, "nothing that can be booted");
+        QCOMPARE(filesbelow(stick), QStringList());
+    }
+
     void entriesnameonlywhatisthere_data()
     {
         QTest::addColumn<filetree>("tree");
