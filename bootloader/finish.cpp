@@ -33,6 +33,11 @@ bool stickforge::completeinstall()
     syncfilesystems();
     if (persistencesize > 0 && !createpersistencefile())
         return false;
+    // The drive may be pulled as soon as the final page shows.
+    for (const QString &folder : {target.targetfolder, target.targetmount}) {
+        if (!flushfilesystem(folder))
+            return failtowrite(folder);
+    }
 
     pdesc1->clear();
     markcurrentstep(4);
@@ -59,9 +64,6 @@ bool stickforge::createpersistencefile()
         return failtowrite(path);
     tprogress->setValue(tprogress->maximum());
 
-    if (!runcmdcapture(tools.mke2fspath, "-F " + quotearg(path)).succeeded())
-        return fail(tr("%1 could not be formatted.").arg(path));
-    // The drive may be pulled as soon as the final page shows.
-    syncfilesystems();
-    return true;
+    return runcmdcapture(tools.mke2fspath, "-F " + quotearg(path)).succeeded()
+           || fail(tr("%1 could not be formatted.").arg(path));
 }

@@ -66,6 +66,11 @@ void syncfilesystems()
     runcmdcapture("sync", {});
 }
 
+bool flushfilesystem(const QString &folder)
+{
+    return runcmdcapture("sync", "-f " + quotearg(folder)).succeeded();
+}
+
 void preparefordirectwrite(const QString &mountfolder)
 {
     // The kernel would not notice the folder growing, so it gets its free entries now.

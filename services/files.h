@@ -28,6 +28,8 @@ bool pathistaken(const QString &path);
 bool crosseslink(const QString &base, const QString &path);
 
 void syncfilesystems();
+// Only the one that holds the folder. Unlike the above, it tells of a write that has failed, also of an earlier one.
+[[nodiscard]] bool flushfilesystem(const QString &folder);
 // Before a program writes to the root folder of a FAT behind the back of the kernel that has it mounted.
 void preparefordirectwrite(const QString &mountfolder);
 

@@ -103,6 +103,34 @@ private slots:
             QVERIFY(shellsucceeds(R"(e2fsck -fn "$1")", {loopdisk(image).partition(1)}));
         VERIFY_CONTAINS(bootpc(image, {expected, "Automatic boot in", "\r"}), expected);
     }
+
+    void reportsawriteerror_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("USB drive") << "/mnt"
+                                   << "targetdrive=/dev/sda1";
+        QTest::newRow("separate /boot") << "/boot"
+                                        << "installtype=HDD";
+    }
+
+    void reportsawriteerror()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, target);
+        const QString image = makediskimage(",,c", 256);
+        shell(R"(mkfs.vfat -F 32 "$1"; mmd -i "$1" ::grub)", {loopdisk(image).partition(1)});
+        // The kernel comes to lie on this sector.
+        const QString rules = newfolder() + "rules";
+        writefile(rules,
+                  "[inject-error]\nevent = \"write_aio\"\niotype = \"write\"\nerrno = \"5\"\nsector = \"16384\"\n");
+        const QString script =
+            QString(R"(mount /dev/sda1 %1; "%2" method=custom kernelfile="%3vmlinuz" %4 autoinstall=y)")
+                .arg(folder, program, mediafolder, target);
+
+        VERIFY_CONTAINS(runinguest(QString("blkdebug:%1:%2,werror=report").arg(rules, image), script),
+                        "exitstatus:installfailed");
+    }
 };
 
 QTEST_GUILESS_MAIN(usbboottest)
