@@ -4,6 +4,8 @@
 #include "services/files.h"
 #include "services/text.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +54,12 @@ bool hasguidpartitiontable(const QString &disknode)
             return true;
     }
     return false;
+}
+
+bool dropdiskcache(const QString &disknode)
+{
+    QFile disk(disknode);
+    return disk.open(QIODevice::ReadOnly) && ioctl(disk.handle(), BLKFLSBUF, 0) == 0;
 }
 
 bool activatepartition(const toolpaths &tools, const installtarget &target)

@@ -72,7 +72,7 @@ bool stickforge::makediskbootable()
 {
     if (target.targetdisknode == target.targetnode)
         return true;
-    if (!activatepartition(tools, target))
+    if (!dropdiskcache(target.targetdisknode) || !activatepartition(tools, target))
         return fail(tr("The partition %1 could not be marked active.").arg(target.targetnode));
     return writemasterbootrecord(target.targetdisknode)
            || fail(tr("The master boot record of %1 could not be written.").arg(target.targetdisknode));

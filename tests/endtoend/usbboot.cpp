@@ -35,9 +35,10 @@ class usbboottest : public QObject
         return shell(R"(fsck.vfat -n "$1" || [ $? = 1 ])", {node}).remove(harmless).trimmed();
     }
 
-    static void addrow(const char *name, const QString &mkfs, const QString &script, const QString &expected)
+    static void addrow(const char *name, const QString &mkfs, const QString &script, const QString &expected,
+                       int firstsector = 2048)
     {
-        QTest::newRow(name) << mkfs << script << expected;
+        QTest::newRow(name) << mkfs << script << expected << firstsector;
     }
 
 private slots:
@@ -46,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("mkfs");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("firstsector");
         const QString fat32 = "mkfs.vfat -F 32 -i 1234abcd";
         const QString ext4 = "mkfs.ext4";
         const QByteArray entry = "label live\nkernel /live/vmlinuz\nappend initrd=/live/initrd.gz console=ttyS0 quiet ";
@@ -56,6 +58,7 @@ private slots:
         const QString own = isowith({{"boot/syslinux/syslinux.cfg", "ui vesamenu.c32\ntimeout 50\n" + entry + "own"},
                                      {"boot/syslinux/menu.c32", "of another version"}});
         const QString media = mediafolder + "tree/";
+        const QString kernelonly = "install method=custom kernelfile=" + media + "boot/ipxe.lkrn";
 
         addrow("generated menu and persistence on FAT32", fat32,
                "install isofile=" + generated + R"sh( persistentspace=8
@@ -66,13 +69,13 @@ private slots:
                    + "\n[ $(readlink boot/extlinux) = syslinux ]",
                "initrd=/live/initrd.gz console=ttyS0 quiet own END OF PAYLOAD");
         addrow("kernel without an initrd over a first installation on ext4", ext4,
-               "install isofile=" + own + "\ninstall method=custom kernelfile=" + media + "boot/ipxe.lkrn",
-               "iPXE initialising devices");
+               "install isofile=" + own + '\n' + kernelonly, "iPXE initialising devices");
         addrow("real image with its own loader on FAT32", fat32, "install isofile=" + media + "usr/lib/ipxe/ipxe.iso",
                "iPXE initialising devices");
         addrow("floppy over a first installation on FAT32", fat32,
                "install isofile=" + own + "\ninstall imgfile=" + media + "usr/lib/grub-rescue/grub-rescue-floppy.img",
                "Welcome to GRUB");
+        addrow("ext4 from sector 4", ext4, kernelonly, "iPXE initialising devices", 4);
 
         const QString served =
             makefoldertree({{"iso/stable/slitaz-3.0.iso", contentof(generated)}, {"iso/stable/slitaz-3.0.md5", ""}});
@@ -89,7 +92,8 @@ private slots:
         QFETCH(QString, mkfs);
         QFETCH(QString, script);
         QFETCH(QString, expected);
-        const QString image = makediskimage(",100M,c\n,,83,*");
+        QFETCH(int, firstsector);
+        const QString image = makediskimage(QString::number(firstsector) + ",100M,c\n110M,,83,*");
         const auto table = [&] { return shell(R"(sfdisk -d "$1")", {image}); };
         const QString before = table();
         shell(mkfs + R"( "$1")", {loopdisk(image).partition(1)});

@@ -118,8 +118,8 @@ private slots:
         QTest::newRow("installer not written") << "mount --bind -o ro /usr/bin /usr/bin";
         QTest::newRow("installer fails") << R"(dd status=none if=/dev/zero of="$0" bs=512 count=1)";
         QTest::newRow("partition not marked") << "mount --bind /bin/false /sbin/sfdisk";
-        QTest::newRow("boot record not written")
-            << R"(mount --bind /bin/true /sbin/sfdisk; mount --bind /dev/full "${0%p1}")";
+        writescript("/tmp/spoildisk", R"(mount --bind /dev/full "$1")");
+        QTest::newRow("boot record not written") << "mount --bind /tmp/spoildisk /sbin/sfdisk";
         QTest::newRow("menu not written") << R"(mkdir "$1syslinux.cfg")";
         QTest::newRow("module not written") << R"(mkdir "$1libutil.c32")";
         QTest::newRow("persistence not created") << R"(mkdir "$1casper-rw")";
