@@ -13,7 +13,8 @@ const QString locationkey = "Location";
 class installrecord : public QSettings
 {
 public:
-    installrecord() : QSettings(QSettings::SystemScope, "Stickforge") {}
+    // Not by SystemScope, which moves with XDG_CONFIG_DIRS: su keeps that variable and sudo drops it.
+    installrecord() : QSettings("/etc/xdg/Stickforge.conf", QSettings::NativeFormat) {}
 
     [[nodiscard]] bool save()
     {

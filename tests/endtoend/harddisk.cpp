@@ -163,6 +163,19 @@ private slots:
         VERIFY_CONTAINS(host.boot(1, "Loading boot sector... booting"), "Loading boot sector... booting");
     }
 
+    void recordstaysinplacewhatevertheenvironment()
+    {
+        const hostsystem host(layout::oneroot);
+        qputenv("XDG_CONFIG_DIRS", newfolder().toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("XDG_CONFIG_DIRS"); });
+        QCOMPARE(host.install(kernelonly), success);
+        QVERIFY(isrecorded());
+
+        qputenv("XDG_CONFIG_DIRS", newfolder().toUtf8() + ":/etc/xdg");
+        QVERIFY(host.uninstall());
+        QVERIFY(!isrecorded());
+    }
+
     void changedconfigurationskeeptheirnewercontent()
     {
         const hostsystem host(layout::oneroot);
