@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int mostwrappers = 8;
@@ -19,6 +21,14 @@ QStringList ownsyslinuxcfgs(const imagelisting &tree, const QString &topdir)
     QStringList found = syslinuxcfgnames;
     found.removeIf([&](const QString &candidate) { return !names.contains(candidate); });
     return found;
+}
+
+// The link that an installation on ext makes beside the folder of the image's own configuration.
+bool isourlink(const QString &root, const QString &name)
+{
+    std::error_code notalink;
+    return (name == "boot/extlinux" || name == "extlinux") && !crosseslink(root, name)
+           && std::filesystem::read_symlink(QFileInfo(root + name).filesystemFilePath(), notalink) == "syslinux";
 }
 
 } // namespace
@@ -103,10 +113,11 @@ QString stickforge::strippedtopdir() const
 
 imagelisting stickforge::allowedontarget(const imagelisting &listing) const
 {
-    if (isusbinstall())
-        return listing;
-    return listing.filtered(
-        [this](const QString &path) { return !belongstohost(targetnameof(path, strippedtopdir())); });
+    return listing.filtered([this](const QString &path) {
+        const QString name = targetnameof(path, strippedtopdir());
+        // The installer brings its own ldlinux.sys, and on ext has made that of an earlier installation immutable.
+        return isusbinstall() ? name != "ldlinux.sys" : !belongstohost(name);
+    });
 }
 
 bool stickforge::removeoldsyslinuxcfgs()
@@ -139,6 +150,10 @@ bool stickforge::unpacktree(const QString &image, const imagelisting &tree, path
     pathlist created;
     if (!createlist(created, folderlistname, folders) || !createlist(written, filelistname, names + furtherfiles))
         return false;
+    for (const QString &folder : folders) {
+        if (isusbinstall() && isourlink(target.targetmount, folder) && !removeorfail(target.targetmount + folder))
+            return false;
+    }
     // Each before its parent, which is the order to remove them in.
     const QStringList newfolders = makefolders(target.targetmount, folders);
     if (!std::all_of(newfolders.rbegin(), newfolders.rend(), [&](const QString &name) { return created.add(name); }))

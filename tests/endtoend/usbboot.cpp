@@ -70,6 +70,14 @@ private slots:
                "initrd=/live/initrd.gz console=ttyS0 quiet own END OF PAYLOAD");
         addrow("kernel without an initrd over a first installation on ext4", ext4,
                "install isofile=" + own + '\n' + kernelonly, "iPXE initialising devices");
+        const QString withloader =
+            isowith({{"syslinux.cfg", "ui menu.c32\ntimeout 50\n" + entry + "again"}, {"ldlinux.sys", "the image's"}});
+        addrow("image with ldlinux.sys twice on ext4", ext4, ("install isofile=" + withloader + '\n').repeated(2),
+               "quiet again END OF PAYLOAD");
+        addrow("boot/extlinux after boot/syslinux on ext4", ext4,
+               "install isofile=" + own
+                   + "\ninstall isofile=" + isowith({{"boot/extlinux/extlinux.conf", entry + "second"}}),
+               "quiet second END OF PAYLOAD");
         addrow("real image with its own loader on FAT32", fat32, "install isofile=" + media + "usr/lib/ipxe/ipxe.iso",
                "iPXE initialising devices");
         addrow("floppy over a first installation on FAT32", fat32,

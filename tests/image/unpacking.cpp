@@ -272,6 +272,18 @@ private slots:
         QCOMPARE(shell(R"(ls "$1")", {outside}), "syslinux.cfg");
     }
 
+    void onlyourownlinkmakeswayforafolder()
+    {
+        putonstick({{"syslinux/", ""}, {"extlinux", "-> syslinux"}, {"boot/mine/", ""}, {"boot/extlinux", "-> mine"}});
+        QVERIFY(unpack(makeiso(livesystem({{"extlinux/x", "x"}}))));
+        QCOMPARE(contentof(stick + "extlinux/x"), "x");
+        QCOMPARE(filesbelow(stick + "syslinux"), QStringList());
+
+        QVERIFY(!unpack(makeiso(livesystem({{"boot/extlinux/x", "x"}}))));
+        QCOMPARE(filesbelow(stick + "boot"), QStringList("extlinux"));
+        QCOMPARE(QFile::symLinkTarget(stick + "boot/extlinux"), stick + "boot/mine");
+    }
+
     void declinedfilesstayandarenotlisted()
     {
         putonstick({{"skfkern", "mine"}, {"readme", "mine"}});
