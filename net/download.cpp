@@ -54,7 +54,7 @@ QString fetchpagetext(const QString &url)
     QByteArray page;
     const auto collect = [&](const char *data, qint64 size) {
         page.append(data, size);
-        return true;
+        return page.size() <= largestindex;
     };
     const downloadresult result =
         followredirects(url, [&](const QString &current) { return transfer(current, collect); });

@@ -128,6 +128,13 @@ long takelistedentry(const void *transferinfo, void *context, int /*remaining*/)
     return CURL_CHUNK_BGN_FUNC_SKIP;
 }
 
+// libcurl collects the whole listing before it hands over the first entry.
+int stopendlesslisting(void * /*context*/, curl_off_t /*total*/, curl_off_t received, curl_off_t /*tosend*/,
+                       curl_off_t /*sent*/)
+{
+    return received > largestindex ? 1 : 0;
+}
+
 } // namespace
 
 skfgetrequestheader::skfgetrequestheader(const QString &host)
@@ -173,6 +180,8 @@ QList<remoteentry> listftpfolder(const QString &folderurl)
     curl_easy_setopt(curl.get(), CURLOPT_WILDCARDMATCH, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CHUNK_BGN_FUNCTION, takelistedentry);
     curl_easy_setopt(curl.get(), CURLOPT_CHUNK_DATA, &entries);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, stopendlesslisting);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
     runinthread([&] {
         curl_easy_perform(curl.get());
         curl.reset();

@@ -7,6 +7,9 @@
 // HTTP, HTTPS and FTP through libcurl. Each call returns when its transfer has ended, and handles the caller's events
 // meanwhile.
 
+// Far beyond any real index page or listing. One that goes on past this cannot be had.
+constexpr qint64 largestindex = 32LL << 20;
+
 // The header lines of every HTTP request. libcurl writes the request line.
 struct skfgetrequestheader {
     // The host carries its port when the address names one.

@@ -28,6 +28,7 @@ private slots:
             {"pub/high.iso", content + 'x'},
             {"pub/link.iso", "-> low.iso"},
             {"pub/folder.iso/", ""},
+            {"endless/", ""},
             {"long.html", QByteArray("content='0;url=file.bin'").leftJustified(4097)},
             {"short.html", QByteArray("content='0;url=file.bin'").leftJustified(4096)},
             {"one/index.html", R"(<a href="live-1.txt">x</a> <a href="old-1.iso">x</a> <a href="old-2.iso">x</a>)"},
@@ -153,6 +154,15 @@ private slots:
         QCOMPARE(listremotenames(ftp + "pub", 10, 600001, false), QStringList({"a b#1.iso", "justover.iso"}));
         QCOMPARE(listremotenames(ftp + "pub/", 11, 600000, true), QStringList("link.iso"));
         QCOMPARE(listremotenames(ftp + "absent", 0, 600000, true), QStringList());
+    }
+
+    void givesuponanendlessindex()
+    {
+        QCOMPARE(listhttplinks(http + "endless"), QStringList());
+        QCOMPARE(listftpnames(ftp + "endless", 0, 1000, false), QStringList());
+
+        writefile(servers.folder + "large.html", QByteArray(8 << 20, ' ') + R"(<a href="last.iso">)");
+        QCOMPARE(listhttplinks(http + "large.html"), QStringList("last.iso"));
     }
 
     void searchesmirrors_data()

@@ -5,6 +5,7 @@ Inside a throwaway root: serves FOLDER on loopback over HTTP (80 and 8080), HTTP
 and FTP (21). Prints "ready" once they all listen. HTTP requests are logged to FOLDER/requests.log.
 """
 import http.server
+import itertools
 import logging
 import os
 import ssl
@@ -16,7 +17,7 @@ import time
 import urllib.parse
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import BufferedIteratorProducer, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 MEGABYTE = bytes(1 << 20)
@@ -79,6 +80,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         for _ in range(int(megabytes)):
             self.wfile.write(MEGABYTE)
 
+    def do_endless(self, _):
+        self.reply(b'<a href="lure.iso">', length=1 << 60)
+        while True:
+            self.wfile.write(MEGABYTE)
+
+
+class FtpHandler(FTPHandler):
+    def ftp_LIST(self, path):
+        if not path.endswith("/endless"):
+            return super().ftp_LIST(path)
+        lines = itertools.repeat(b"-rw-r--r-- 1 ftp ftp 100 Jan 01 2020 %s.iso\r\n" % (b"x" * 200) * 100)
+        self.push_dtp_data(BufferedIteratorProducer(lines), isproducer=True, cmd="LIST")
+
 
 class Server(http.server.ThreadingHTTPServer):
     def handle_error(self, *_):
@@ -112,6 +126,6 @@ for port, tls in (80, None), (8080, None), (443, certificate(True)), (8443, cert
 logging.basicConfig(level=logging.ERROR)
 FTPHandler.authorizer = DummyAuthorizer()
 FTPHandler.authorizer.add_anonymous(os.getcwd())
-ftp = FTPServer(("127.0.0.1", 21), FTPHandler)
+ftp = FTPServer(("127.0.0.1", 21), FtpHandler)
 print("ready", flush=True)
 ftp.serve_forever()
