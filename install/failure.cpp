@@ -1,6 +1,9 @@
 #include "bootloader/hostinstall.h"
 #include "services/files.h"
+#include "services/text.h"
 #include "shell/stickforge.h"
+
+#include <cstdio>
 
 bool stickforge::fail(const QString &reason)
 {
@@ -32,5 +35,8 @@ void stickforge::reportfailure(const QString &message, const char *exitstatus)
 {
     if (!isusbinstall())
         forgetemptyinstallation();
+    // The process ends before the page can be read. Names from an image must not steer the terminal.
+    if (exitwhendone)
+        std::fprintf(stderr, "%s\n", QFile::encodeName(asoneline(message)).constData());
     showfinalpage(message, exitstatus);
 }

@@ -9,9 +9,9 @@ class downloadstest : public QObject
     const QString http = "http://127.0.0.1/";
     const QByteArray floppy = QByteArray(600000, 'f');
 
-    static QString install(const quickstick &stick, const QStringList &options, const QString &path = program)
+    static QString install(const quickstick &stick, const QStringList &options, const QStringList &command = {program})
     {
-        return runprogram(options + QStringList{"targetdrive=" + stick.target, "autoinstall=y"}, {path});
+        return runprogram(options + QStringList{"targetdrive=" + stick.target, "autoinstall=y"}, command);
     }
 
 private slots:
@@ -50,20 +50,31 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("output");
-        QTest::newRow("cut") << QStringList{"isofile=" + http + "cut"} << "exitstatus:downloadfailed\n";
-        QTest::newRow("no mirror answers") << QStringList{"distribution=Elive"} << "exitstatus:downloadfailed\n";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut") << QStringList{"isofile=" + http + "cut"} << "exitstatus:downloadfailed\n"
+                             << "^Download of .*/cut failed.*\n$";
+        QTest::newRow("no mirror answers") << QStringList{"distribution=Elive"} << "exitstatus:downloadfailed\n"
+                                           << "^Download of Elive .*\n$";
         QTest::newRow("only testing") << QStringList{"isofile=" + http + "zeros?1", "testingdownload=y"}
-                                      << "exitstatus:downloadcomplete\n";
-        QTest::newRow("no image") << QStringList{"isofile=" + http + "zeros?1"} << "exitstatus:installfailed\n";
+                                      << "exitstatus:downloadcomplete\n"
+                                      << "^$";
+        QTest::newRow("no image") << QStringList{"isofile=" + http + "zeros?1"} << "exitstatus:installfailed\n"
+                                  << "^Installation failed: .* is not a disk image.*\n$";
+        QTest::newRow("escape in a name")
+            << QStringList{"isofile=" + makearchive("tar", {{"../\033c", ""}})} << "exitstatus:installfailed\n"
+            << "^Installation failed: .*: ../ c\n$";
     }
 
     void leavesthestickalone()
     {
         QFETCH(QStringList, options);
+        QFETCH(QString, reason);
         const quickstick stick;
         const QString before = makefoldertree({{"syslinux.cfg", "old"}, {"skfkern", "old"}, {"skffilel.txt", "old"}});
         shell(R"(cp "$1"* "$2")", {before, stick.folder});
-        QTEST(install(stick, options), "output");
+        const QString errors = newfolder() + "errors";
+        QTEST(install(stick, options, {"bash", "-c", R"(exec "$@" 2>"$0")", errors, program}), "output");
+        VERIFY_CONTAINS(contentof(errors), QRegularExpression(reason));
         QVERIFY(shellsucceeds(R"(diff -r "$1" "$2")", {before, stick.folder}));
     }
 
@@ -80,9 +91,10 @@ private slots:
                                                    {"someotherversion3-2", "2.0_Live_x64"},
                                                    {QString(address).replace('#', '3'), http + "floppy%20%1/%2.img"}});
         const quickstick stick;
-        QCOMPARE(install(stick, {}, folder + "stickforge"), "exitstatus:success\n");
+        QCOMPARE(install(stick, {}, {folder + "stickforge"}), "exitstatus:success\n");
         QCOMPARE(contentof(stick.folder + "skfkern"), fakekernel());
-        QCOMPARE(install(stick, {"distribution=Third", "version=2.0"}, folder + "stickforge"), "exitstatus:success\n");
+        QCOMPARE(install(stick, {"distribution=Third", "version=2.0"}, {folder + "stickforge"}),
+                 "exitstatus:success\n");
         QCOMPARE(contentof(stick.folder + "skfinit"), floppy);
     }
 

@@ -140,8 +140,9 @@ private slots:
             QString(R"(mount /dev/sda1 %1; "%2" method=custom kernelfile="%3vmlinuz" %4 autoinstall=y)")
                 .arg(folder, program, mediafolder, target);
 
-        VERIFY_CONTAINS(runinguest(QString("blkdebug:%1:%2,werror=report").arg(rules, image), script),
-                        "exitstatus:installfailed");
+        const QString printed = runinguest(QString("blkdebug:%1:%2,werror=report").arg(rules, image), script);
+        VERIFY_CONTAINS(printed, "exitstatus:installfailed");
+        VERIFY_CONTAINS(printed, folder + "/ could not be written.");
     }
 };
 
