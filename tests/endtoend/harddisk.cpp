@@ -15,6 +15,14 @@ QString grubtool(const QString &name)
     return QString(R"(LD_LIBRARY_PATH="%1tree/lib/x86_64-linux-gnu" "%1tree/usr/bin/%2" )").arg(mediafolder, name);
 }
 
+// A copy that the host can reach. The checkout is not there: its path, such as /root, would add folders to the host.
+QString copyforhost(const QString &path)
+{
+    const QString copy = newfolder() + QFileInfo(path).fileName();
+    shell(R"(cp "$1" "$2")", {path, copy});
+    return copy;
+}
+
 // A system on a disk of its own, which a real grub2 starts.
 class hostsystem
 {
@@ -46,20 +54,17 @@ public:
 
     ~hostsystem() { shell(R"(umount -R "$1")", {root}); }
 
-    [[nodiscard]] QStringList inside(const QString &command) const
-    {
-        return {rigfolder + "inhost", root, buildfolder, command};
-    }
+    [[nodiscard]] QStringList inside(const QString &command) const { return {rigfolder + "inhost", root, command}; }
 
     [[nodiscard]] QString install(const QStringList &options) const
     {
-        return runprogram(options + QStringList{"installtype=HDD", "autoinstall=y"}, inside(program));
+        return runprogram(options + QStringList{"installtype=HDD", "autoinstall=y"}, inside(hostprogram));
     }
 
     // An empty title cancels.
     [[nodiscard]] bool uninstall(const QString &closingtitle = "Uninstallation Complete") const
     {
-        backgroundprocess process(rigfolder + "inhost", inside(program).mid(1));
+        backgroundprocess process(rigfolder + "inhost", inside(hostprogram).mid(1));
         return xdisplay::press("^Stickforge Uninstaller$", closingtitle.isEmpty() ? "Escape" : "Return")
                && (closingtitle.isEmpty() || xdisplay::press(closingtitle, "Return"))
                && finishprogram(process).isEmpty();
@@ -86,6 +91,7 @@ public:
     const loopdisk disk;
     const QString root = "/mnt/host/";
     const QString config = root + "boot/grub/grub.cfg";
+    const QString hostprogram = copyforhost(program);
 };
 
 bool isrecorded()
@@ -102,7 +108,7 @@ class harddisktest : public QObject
     Q_OBJECT
 
     const xdisplay display;
-    const QStringList kernelonly{"method=custom", "kernelfile=" + mediafolder + "tree/boot/ipxe.lkrn"};
+    const QStringList kernelonly{"method=custom", "kernelfile=" + copyforhost(mediafolder + "tree/boot/ipxe.lkrn")};
 
 private slots:
     void installsbootsanduninstalls_data()
@@ -159,7 +165,9 @@ private slots:
     void bootsafloppyimage()
     {
         const hostsystem host(layout::oneroot);
-        QCOMPARE(host.install({"imgfile=" + mediafolder + "tree/usr/lib/grub-rescue/grub-rescue-floppy.img"}), success);
+        QCOMPARE(
+            host.install({"imgfile=" + copyforhost(mediafolder + "tree/usr/lib/grub-rescue/grub-rescue-floppy.img")}),
+            success);
         VERIFY_CONTAINS(host.boot(1, "Loading boot sector... booting"), "Loading boot sector... booting");
     }
 

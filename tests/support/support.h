@@ -10,7 +10,6 @@
 #include <QTimer>
 
 inline const QString program = BUILD_FOLDER "/stickforge";
-inline const QString buildfolder = BUILD_FOLDER;
 inline const QString rigfolder = SOURCE_FOLDER "/tests/rig/";
 inline const QString mediafolder = SOURCE_FOLDER "/build/media/";
 
