@@ -168,7 +168,35 @@ private slots:
         QCOMPARE(
             host.install({"imgfile=" + copyforhost(mediafolder + "tree/usr/lib/grub-rescue/grub-rescue-floppy.img")}),
             success);
-        VERIFY_CONTAINS(host.boot(1, "Loading boot sector... booting"), "Loading boot sector... booting");
+        // From the floppy's own menu. Its greeting will not do, since the host's grub prints the same.
+        VERIFY_CONTAINS(host.boot(1, "GNU/Hurd"), "GNU/Hurd");
+    }
+
+    void persistencereacheseveryentryandoutlivestheuninstall()
+    {
+        const hostsystem host(layout::oneroot);
+        const QString iso = makeiso({{"live/vmlinuz", fakekernel()},
+                                     {"isolinux.cfg", "label a\nkernel /live/vmlinuz\nappend first\n"
+                                                      "label b\nkernel /live/vmlinuz\nappend second"}});
+        QCOMPARE(host.install({"isofile=" + iso, "persistentspace=1"}), success);
+        VERIFY_CONTAINS(contentof(host.config), "/boot/skfkern first persistent\n");
+        VERIFY_CONTAINS(contentof(host.config), "/live/vmlinuz second persistent\n");
+
+        const QStringList persistence = host.snapshot().filter("boot/casper-rw");
+        QVERIFY(!persistence.isEmpty() && host.uninstall());
+        QCOMPARE(host.snapshot().filter("boot/casper-rw"), persistence);
+    }
+
+    void linkedconfigurationstaysalink()
+    {
+        const hostsystem host(layout::oneroot);
+        shell(R"(mv "$1" "$2boot/real.cfg"; ln -s ../real.cfg "$1")", {host.config, host.root});
+        const QStringList before = host.snapshot();
+        QCOMPARE(host.install(kernelonly), success);
+        QVERIFY(QFileInfo(host.config).isSymLink());
+        VERIFY_CONTAINS(contentof(host.root + "boot/real.cfg"), "Stickforge");
+        QVERIFY(host.uninstall());
+        QCOMPARE(host.snapshot(), before);
     }
 
     void recordstaysinplacewhatevertheenvironment()
