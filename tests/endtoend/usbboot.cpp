@@ -120,7 +120,7 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("target");
-        QTest::newRow("USB drive") << "/mnt"
+        QTest::newRow("USB drive") << "/media/stick"
                                    << "targetdrive=/dev/sda1";
         QTest::newRow("separate /boot") << "/boot"
                                         << "installtype=HDD";
@@ -137,7 +137,7 @@ private slots:
         writefile(rules,
                   "[inject-error]\nevent = \"write_aio\"\niotype = \"write\"\nerrno = \"5\"\nsector = \"16384\"\n");
         const QString script =
-            QString(R"(mount /dev/sda1 %1; "%2" method=custom kernelfile="%3vmlinuz" %4 autoinstall=y)")
+            QString(R"(mount --mkdir /dev/sda1 %1; "%2" method=custom kernelfile="%3vmlinuz" %4 autoinstall=y)")
                 .arg(folder, program, mediafolder, target);
 
         const QString printed = runinguest(QString("blkdebug:%1:%2,werror=report").arg(rules, image), script);
